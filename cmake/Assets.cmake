@@ -1,0 +1,24 @@
+# Programs look for their assets in ../share/frelm, in the build folder as after an install.
+set(FRELM_ASSET_DIR ${PROJECT_BINARY_DIR}/share/frelm)
+
+# Everything that a program needs beside it; the baking tools add their outputs to this target.
+add_custom_target(assets ALL)
+
+# Copies files into a folder of the built assets, keeping their paths below BASE.
+function(frelm_copy_assets name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "BASE;TO" "FILES")
+    foreach(source IN LISTS arg_FILES)
+        file(RELATIVE_PATH relative ${arg_BASE} ${source})
+        cmake_path(SET copy NORMALIZE ${FRELM_ASSET_DIR}/${arg_TO}/${relative})
+        add_custom_command(OUTPUT ${copy} DEPENDS ${source} COMMENT "Copying ${relative}"
+                           COMMAND install -D -m 644 ${source} ${copy})
+        list(APPEND copies ${copy})
+    endforeach()
+    add_custom_target(${name} DEPENDS ${copies})
+    add_dependencies(assets ${name})
+endfunction()
+
+file(GLOB_RECURSE authored CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
+frelm_copy_assets(authored-assets BASE ${PROJECT_SOURCE_DIR}/assets TO . FILES ${authored})
+
+install(DIRECTORY ${FRELM_ASSET_DIR} DESTINATION share)

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/scene/Event.h"
+
+// One run of the game: its frames, the events of the application, and the state that lasts as long as it does.
+namespace frelm::Run {
+
+// Where the engine's systems join the frame, in order. First-frame hooks come after Input, updates after Physics, late
+// updates after Tweens, and destruction after Effects.
+enum class Phase { MainThreadCalls, Input, Physics, Routines, Tweens, Effects, Draw, EndOfFrame };
+
+Event<>& On(Phase phase);
+
+// Carries out a pending scene load, then runs one frame.
+void Step();
+void Step(int frames);
+
+Event<bool>& Paused();        // true on pausing, false on resuming
+Event<bool>& FocusChanged();  // true on gaining the focus
+Event<>& Quitting();
+
+// Raises Quitting, destroys every object, run-long ones too, and ends all run state. Another run may follow.
+void Shutdown();
+
+// Runs at Shutdown once the objects are gone, the last one registered first.
+void AtShutdown(std::function<void()> action);
+
+// The run's one T: made on first use, destroyed at Shutdown. State that would otherwise be a mutable static lives here,
+// so that every run, and so every test, starts clean. Main thread only.
+template <class T>
+T& State() {
+    static T* state = nullptr;
+    if (!state) {
+        auto made = std::make_shared<T>();
+        state = made.get();
+        AtShutdown([made]() mutable {
+            made.reset();
+            state = nullptr;
+        });
+    }
+    return *state;
+}
+
+}  // namespace frelm::Run
