@@ -40,6 +40,7 @@ public:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
+    virtual void OnLayerChanged() {}
     // Only for a component that had its OnCreate. Handles to everything that is destroyed with it still test true.
     virtual void OnDestroy() {}
 
