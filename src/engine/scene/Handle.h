@@ -20,6 +20,7 @@ struct Cell {
     bool alive = true;
 };
 
+void Free(Cell* cell);
 void DropHandle(Cell* cell);
 void DropLifeline(Cell* cell);
 [[noreturn]] void FailEmptyHandle();
@@ -130,6 +131,8 @@ public:
     bool IsOwnedBy(const Tracked& owner) const { return _cell == owner._cell; }
 
 private:
+    friend class World;
+
     explicit Lifeline(detail::Cell* cell) : _cell(cell) {
         if (_cell) ++_cell->lifelines;
     }

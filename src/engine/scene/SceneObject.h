@@ -17,7 +17,11 @@ enum class Search { Active, All };
 
 // A named place in the scene's tree, with a transform and components.
 class SceneObject final : public Tracked {
+    struct Key {};  // only Create makes one
+
 public:
+    explicit SceneObject(Key) {}
+
     // A new active object at its parent's origin, or at the root of the scene.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
     SceneObject& AddChild(std::string childName) { return Create(std::move(childName), this); }
@@ -132,8 +136,6 @@ private:
         Quat rotation;
         Vec3 scale = Vec3::One;
     };
-
-    SceneObject() = default;
 
     const Pose& WorldPose() const {
         if (_poseStale) RefreshPose();

@@ -19,6 +19,8 @@ void Register(std::string name, std::function<void()> builder);
 void Load(const std::string& name);
 void Load(int index);
 bool IsLoadPending();
+// For the frame loop.
+void CarryOutPendingLoad();
 
 // Empty before the first load.
 const std::string& ActiveName();

@@ -1,0 +1,78 @@
+#include "engine/scene/Run.h"
+
+#include <array>
+
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+namespace frelm::Run {
+namespace {
+
+struct Events {
+    std::array<Event<>, static_cast<std::size_t>(Phase::EndOfFrame) + 1> phases;
+    Event<bool> paused;
+    Event<bool> focusChanged;
+    Event<> quitting;
+};
+
+// Never destroyed: a process that ends in the middle of a run must not tear that down in a chance order.
+std::vector<std::function<void()>>& ShutdownActions() {
+    static auto& actions = *std::make_unique<std::vector<std::function<void()>>>().release();
+    return actions;
+}
+
+}  // namespace
+
+Event<>& On(Phase phase) {
+    return State<Events>().phases[static_cast<std::size_t>(phase)];
+}
+Event<bool>& Paused() {
+    return State<Events>().paused;
+}
+Event<bool>& FocusChanged() {
+    return State<Events>().focusChanged;
+}
+Event<>& Quitting() {
+    return State<Events>().quitting;
+}
+
+void Step() {
+    World& world = World::Get();
+    Scenes::CarryOutPendingLoad();
+    Time::Advance();
+
+    On(Phase::MainThreadCalls).Raise();
+    On(Phase::Input).Raise();
+    world.RunFirstFrames();
+    On(Phase::Physics).Raise();
+    world.RunUpdates();
+    On(Phase::Routines).Raise();
+    On(Phase::Tweens).Raise();
+    world.RunLateUpdates();
+    On(Phase::Effects).Raise();
+    world.DestroyDoomed();
+    On(Phase::Draw).Raise();
+    On(Phase::EndOfFrame).Raise();
+}
+
+void Step(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void Shutdown() {
+    Quitting().Raise();
+    World::Get().Clear(World::Spare::Nothing);
+    auto& actions = ShutdownActions();
+    while (!actions.empty()) {
+        const auto action = std::move(actions.back());
+        actions.pop_back();
+        action();
+    }
+}
+
+void AtShutdown(std::function<void()> action) {
+    ShutdownActions().push_back(std::move(action));
+}
+
+}  // namespace frelm::Run

@@ -1,0 +1,78 @@
+#include "engine/scene/Scenes.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+namespace frelm::Scenes {
+namespace {
+
+struct Scene {
+    std::string name;
+    std::function<void()> builder;
+};
+
+struct Catalogue {
+    std::vector<Scene> scenes;
+    std::optional<Scene> pending;
+    std::string active;
+    Event<const std::string&> loading;
+    Event<const std::string&> loaded;
+};
+
+Catalogue& State() {
+    return Run::State<Catalogue>();
+}
+
+}  // namespace
+
+void Register(std::string name, std::function<void()> builder) {
+    State().scenes.push_back({std::move(name), std::move(builder)});
+}
+
+void Load(const std::string& name) {
+    const auto scene = std::ranges::find(State().scenes, name, &Scene::name);
+    if (scene == State().scenes.end()) return Log::Error("There is no scene named {}", name);
+    State().pending = *scene;
+}
+
+void Load(int index) {
+    if (index < 0 || index >= std::ssize(State().scenes)) return Log::Error("There is no scene number {}", index);
+    State().pending = State().scenes[index];
+}
+
+bool IsLoadPending() {
+    return State().pending.has_value();
+}
+
+void CarryOutPendingLoad() {
+    const auto scene = std::exchange(State().pending, std::nullopt);
+    if (!scene) return;
+    Loading().Raise(scene->name);
+    World::Get().Clear(World::Spare::RunLong);
+    Time::SetScale(1);
+    State().active = scene->name;
+    Build(scene->builder);
+    Loaded().Raise(scene->name);
+}
+
+const std::string& ActiveName() {
+    return State().active;
+}
+Event<const std::string&>& Loading() {
+    return State().loading;
+}
+Event<const std::string&>& Loaded() {
+    return State().loaded;
+}
+const std::vector<Handle<SceneObject>>& Roots() {
+    return World::Get().Roots();
+}
+int LingeringCount() {
+    return World::Get().LingeringCount();
+}
+
+}  // namespace frelm::Scenes
