@@ -22,3 +22,9 @@ file(GLOB_RECURSE authored CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 frelm_copy_assets(authored-assets BASE ${PROJECT_SOURCE_DIR}/assets TO . FILES ${authored})
 
 install(DIRECTORY ${FRELM_ASSET_DIR} DESTINATION share)
+
+# Fonts and flags come from their packages.
+frelm_copy_assets(latin-font BASE /usr/share/fonts/opentype/dosis TO fonts
+                  FILES /usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf)
+frelm_copy_assets(cjk-font BASE /usr/share/fonts/truetype/wqy TO fonts
+                  FILES /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)

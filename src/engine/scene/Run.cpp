@@ -10,7 +10,7 @@ namespace frelm::Run {
 namespace {
 
 struct Events {
-    std::array<Event<>, static_cast<std::size_t>(Phase::EndOfFrame) + 1> phases;
+    std::array<Event<>, static_cast<std::size_t>(Phase::Stored) + 1> phases;
     Event<bool> paused;
     Event<bool> focusChanged;
     Event<> quitting;
@@ -52,8 +52,8 @@ void Step() {
     world.RunLateUpdates();
     On(Phase::Effects).Raise();
     world.DestroyDoomed();
-    On(Phase::Draw).Raise();
     On(Phase::EndOfFrame).Raise();
+    On(Phase::Stored).Raise();
 }
 
 void Step(int frames) {

@@ -9,8 +9,8 @@
 namespace frelm::Run {
 
 // Where the engine's systems join the frame, in order. First-frame hooks come after Input, updates after Physics, late
-// updates after Tweens, and destruction after Effects.
-enum class Phase { MainThreadCalls, Input, Physics, Routines, Tweens, Effects, Draw, EndOfFrame };
+// updates after Tweens, and destruction after Effects. Pictures are drawn between frames.
+enum class Phase { MainThreadCalls, Input, Physics, Routines, Tweens, Effects, EndOfFrame, Stored };
 
 Event<>& On(Phase phase);
 

@@ -1,0 +1,167 @@
+#include "engine/storage/Files.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Workers.h"
+#include "engine/scene/Run.h"
+
+namespace frelm::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : _number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    ~Descriptor() {
+        if (IsOpen()) close(_number);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool IsOpen() const { return _number >= 0; }
+    int Number() const { return _number; }
+
+private:
+    int _number;
+};
+
+struct DataFolder {
+    std::string path;
+    std::optional<Descriptor> lock;
+    WorkQueue disk{1};
+};
+
+std::function<bool(WriteStep)> simulatedFaults;
+
+bool Allowed(WriteStep step) {
+    if (!simulatedFaults || !simulatedFaults(step)) return true;
+    errno = ENOSPC;
+    return false;
+}
+
+bool WriteAll(const Descriptor& file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = write(file.Number(), content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+void MoveAside(const std::string& path, std::string_view problem) {
+    std::string aside = path + ".damaged";
+    for (int i = 2; Exists(aside); ++i) aside = fmt::format("{}.damaged{}", path, i);
+    const bool moved = rename(path.c_str(), aside.c_str()) == 0;
+    Log::Error("{}: {}; going on without it{}", path, problem, moved ? ", and keeping it as " + aside : "");
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen()) return std::nullopt;
+    std::string content;
+    char buffer[1 << 16];
+    for (ssize_t count = 0; (count = read(file.Number(), buffer, sizeof buffer)) != 0;) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) content.append(buffer, static_cast<std::size_t>(count));
+    }
+    return content;
+}
+
+bool Exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+bool WriteSafely(const std::string& path, std::string_view content, std::string_view scratchName) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    const std::string scratch = scratchName.empty() ? path + ".new" : (folder / scratchName).string();
+    const Descriptor file(scratch, O_WRONLY | O_CREAT | O_TRUNC);
+    const bool written = Allowed(WriteStep::Create) && file.IsOpen() && Allowed(WriteStep::Write) &&
+                         WriteAll(file, content) && Allowed(WriteStep::Flush) && fsync(file.Number()) == 0 &&
+                         Allowed(WriteStep::Rename) && rename(scratch.c_str(), path.c_str()) == 0;
+    if (!written) {
+        Log::Error("Could not write {}: {}", path, std::strerror(errno));
+        unlink(scratch.c_str());
+        return false;
+    }
+    fsync(Descriptor(folder, O_RDONLY).Number());  // the rename itself must reach the disk
+    return true;
+}
+
+void SimulateFaults(std::function<bool(WriteStep)> fails) {
+    simulatedFaults = std::move(fails);
+}
+
+std::string UserFolder(const char* variable, std::string_view fallback) {
+    if (const char* base = std::getenv(variable); base && *base) return fs::path(base) / "frelm";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / fallback / "frelm";
+}
+
+void OpenDataFolder(std::string path) {
+    if (path.empty()) path = UserFolder("XDG_DATA_HOME", ".local/share");
+    std::error_code ignored;  // opening the lock says what is wrong
+    fs::create_directories(path, ignored);
+    DataFolder& folder = Run::State<DataFolder>();
+    if (!folder.lock.emplace(path + "/.lock", O_RDWR | O_CREAT).IsOpen() || access(path.c_str(), W_OK) != 0) {
+        throw DataError(fmt::format("cannot use the data folder {}: {}", path, std::strerror(errno)));
+    }
+    if (flock(folder.lock->Number(), LOCK_EX | LOCK_NB) != 0) {
+        throw DataError(fmt::format("another copy of the game is using the data folder {}", path));
+    }
+    folder.path = std::move(path);
+}
+
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name.front() != '.' &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+std::string DataPath(std::string_view name) {
+    if (!IsPlainName(name)) throw DataError(fmt::format("'{}' is not a plain file name", name));
+    const std::string& folder = Run::State<DataFolder>().path;
+    if (folder.empty()) throw std::logic_error("no data folder is open");
+    return fs::path(folder) / name;
+}
+
+bool Load(std::string_view name, const std::function<void(const JsonReader&)>& read) {
+    const std::string path = DataPath(name);
+    if (!Exists(path)) return false;
+    try {
+        const auto text = Read(path);
+        if (!text) throw DataError("cannot be read");
+        const Json document = Json::Parse(*text);
+        read(JsonReader(document));
+        return true;
+    } catch (const DataError& error) {
+        MoveAside(path, error.what());
+        return false;
+    }
+}
+
+void InBackground(std::function<void()> write) {
+    Run::State<DataFolder>().disk.Submit(std::move(write));
+}
+
+void WaitForBackground() {
+    Run::State<DataFolder>().disk.Wait();
+}
+
+TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "frelm-XXXXXX") {
+    if (!mkdtemp(_path.data())) throw DataError(fmt::format("cannot create {}: {}", _path, std::strerror(errno)));
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+}  // namespace frelm::Files

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/Json.h"
+
+// Files, and the player's data folder.
+namespace frelm::Files {
+
+std::optional<std::string> Read(const std::string& path);
+bool Exists(const std::string& path);
+
+// The one way a file is written: scratch file, flush to disk, rename. After a failure, which is logged, or a crash at
+// any moment, the file is the old one or the new one. The scratch file lies beside it. Any thread.
+bool WriteSafely(const std::string& path, std::string_view content, std::string_view scratchName = {});
+
+// For tests: the steps for which `fails` answers true go wrong.
+enum class WriteStep { Create, Write, Flush, Rename };
+void SimulateFaults(std::function<bool(WriteStep)> fails);
+
+// Creates and locks the folder for this run; an empty path means the user's own. Throws when it is unusable or in use.
+void OpenDataFolder(std::string path);
+// Whether the name stays inside a folder that it is joined to.
+bool IsPlainName(std::string_view name);
+// Throws for a name that is not plain.
+std::string DataPath(std::string_view name);
+// $variable/frelm, or ~/fallback/frelm.
+std::string UserFolder(const char* variable, std::string_view fallback);
+
+// Hands a file of the data folder to `read`. False when there is none, and when it is damaged, which `read` may also
+// say by throwing DataError: that is logged, and the file is moved aside, never overwritten.
+bool Load(std::string_view name, const std::function<void(const JsonReader&)>& read);
+
+// Runs `write` on the disk's own thread, after those handed over before. All are done when the run has ended.
+void InBackground(std::function<void()> write);
+void WaitForBackground();
+
+// A fresh folder that is removed with all that it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+}  // namespace frelm::Files

@@ -1,0 +1,279 @@
+#include "engine/storage/Json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace frelm {
+
+// Takes the parser's events, whose names are the library's.
+class JsonBuilder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Json root;
+
+    bool null() override { return Put({}); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(std::int64_t value) override { return Put(value); }
+    bool number_unsigned(std::uint64_t value) override {
+        return std::in_range<std::int64_t>(value) ? Put(static_cast<std::int64_t>(value))
+                                                  : Put(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string&) override { return Put(value); }
+    bool string(std::string& value) override { return Put(value); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Json::Object{}); }
+    bool start_array(std::size_t) override { return Open(Json::Array{}); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(std::string& name) override {
+        _key = name;
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override {
+        throw DataError(fmt::format("not JSON at byte {}", position));
+    }
+
+private:
+    static constexpr std::size_t MaxDepth = 64;
+
+    Json& Place(Json value) {
+        if (_open.empty()) return root = std::move(value);
+        if (auto* array = std::get_if<Json::Array>(&_open.back()->_value)) return array->emplace_back(std::move(value));
+        return std::get<Json::Object>(_open.back()->_value).emplace_back(_key, std::move(value)).second;
+    }
+    bool Put(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json container) {
+        if (_open.size() == MaxDepth) throw DataError("nested too deeply");
+        _open.push_back(&Place(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    std::vector<Json*> _open;
+    std::string _key;
+};
+
+namespace {
+
+void Write(std::string& out, std::monostate) {
+    out += "null";
+}
+void Write(std::string& out, bool value) {
+    out += value ? "true" : "false";
+}
+void Write(std::string& out, std::int64_t value) {
+    out += std::to_string(value);
+}
+
+template <std::floating_point T>
+void Write(std::string& out, T value) {
+    if (!std::isfinite(value)) return Write(out, std::monostate{});
+    char buffer[32];
+    const std::string_view digits(buffer, std::to_chars(buffer, std::end(buffer), value).ptr);
+    out += digits;
+    if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";  // so that it reads back as a fraction
+}
+
+void Write(std::string& out, const std::string& text) {
+    if (std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; })) {
+        out.append(1, '"').append(text).append(1, '"');
+    } else {
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+}
+
+// Worked out only for an error, so that reading costs nothing for it.
+std::optional<std::string> PathTo(const Json& from, const Json* target) {
+    if (&from == target) return "";
+    if (const auto* array = from.If<Json::Array>()) {
+        for (std::size_t i = 0; i < array->size(); ++i) {
+            if (const auto rest = PathTo((*array)[i], target)) return fmt::format("/{}{}", i, *rest);
+        }
+    } else if (const auto* object = from.If<Json::Object>()) {
+        for (const auto& [key, member] : *object) {
+            if (const auto rest = PathTo(member, target)) return fmt::format("/{}{}", key, *rest);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Json::Json(Vec2 v) : Json(Object{{"x", v.x}, {"y", v.y}}) {}
+Json::Json(Vec3 v) : Json(Object{{"x", v.x}, {"y", v.y}, {"z", v.z}}) {}
+
+Json Json::Parse(std::string_view text) {
+    JsonBuilder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return std::move(builder.root);
+}
+
+std::string Json::Dump() const {
+    std::string out;
+    DumpTo(out);
+    return out;
+}
+
+void Json::DumpTo(std::string& out) const {
+    if (const auto* array = If<Array>()) {
+        out += '[';
+        for (const Json& element : *array) {
+            if (&element != array->data()) out += ',';
+            element.DumpTo(out);
+        }
+        out += ']';
+    } else if (const auto* object = If<Object>()) {
+        out += '{';
+        for (const auto& member : *object) {
+            if (&member != object->data()) out += ',';
+            Write(out, member.first);
+            out += ':';
+            member.second.DumpTo(out);
+        }
+        out += '}';
+    } else {
+        std::visit(
+            [&out](const auto& value) {
+                if constexpr (requires { Write(out, value); }) Write(out, value);
+            },
+            _value);
+    }
+}
+
+std::optional<double> Json::Number() const {
+    if (const auto* value = If<double>()) return *value;
+    if (const auto* value = If<float>()) return *value;
+    if (const auto* value = If<std::int64_t>()) return static_cast<double>(*value);
+    return std::nullopt;
+}
+
+const Json* Json::Find(std::string_view key) const {
+    if (const auto* object = If<Object>()) {
+        for (const auto& [name, member] : *object) {
+            if (name == key) return &member;
+        }
+    }
+    return nullptr;
+}
+
+Json& Json::operator[](std::string_view key) {
+    if (!If<Object>()) _value = Object{};
+    auto& object = std::get<Object>(_value);
+    const auto member = std::ranges::find(object, key, &Object::value_type::first);
+    return member != object.end() ? member->second : object.emplace_back(key, Json()).second;
+}
+
+void Json::Append(Json element) {
+    if (!If<Array>()) _value = Array{};
+    std::get<Array>(_value).push_back(std::move(element));
+}
+
+bool Json::operator==(const Json& other) const {
+    return Number() ? Number() == other.Number() : _value == other._value;
+}
+
+void JsonReader::Fail(std::string_view problem) const {
+    throw DataError(
+        fmt::format("{} {}", _node == _root ? "the document" : PathTo(*_root, _node).value_or("?"), problem));
+}
+
+bool JsonReader::Has(std::string_view key) const {
+    const Json* member = _node->Find(key);
+    return member && !member->IsNull();
+}
+
+JsonReader JsonReader::operator[](std::string_view key) const {
+    const Json* member = _node->Find(key);
+    if (!member) Fail(fmt::format("has no field {}", key));
+    return {_root, member};
+}
+
+std::vector<JsonReader> JsonReader::Items() const {
+    const auto* array = _node->If<Json::Array>();
+    if (!array) Fail("is not a list");
+    std::vector<JsonReader> items;
+    for (const Json& element : *array) items.push_back({_root, &element});
+    return items;
+}
+
+std::vector<std::pair<std::string, JsonReader>> JsonReader::Members() const {
+    const auto* object = _node->If<Json::Object>();
+    if (!object) Fail("is not an object");
+    std::vector<std::pair<std::string, JsonReader>> members;
+    for (const auto& [key, member] : *object) members.emplace_back(key, JsonReader(_root, &member));
+    return members;
+}
+
+template <>
+bool JsonReader::As() const {
+    if (!_node->If<bool>()) Fail("is not true or false");
+    return *_node->If<bool>();
+}
+
+template <>
+int JsonReader::As() const {
+    const auto* value = _node->If<std::int64_t>();
+    if (!value || !std::in_range<int>(*value)) Fail("is not a whole number");
+    return static_cast<int>(*value);
+}
+
+template <>
+float JsonReader::As() const {
+    const auto value = _node->Number();
+    if (!value || !(std::abs(*value) <= std::numeric_limits<float>::max())) Fail("is not a number");
+    return static_cast<float>(*value);
+}
+
+template <>
+std::string JsonReader::As() const {
+    if (!_node->If<std::string>()) Fail("is not a text");
+    return *_node->If<std::string>();
+}
+
+template <>
+Color JsonReader::As() const {
+    const auto color = Color::Parse(As<std::string>());
+    if (!color) Fail("is not a colour");
+    return *color;
+}
+
+template <>
+Vec2 JsonReader::As() const {
+    if (!_node->If<Json::Array>()) return {(*this)["x"].As<float>(), (*this)["y"].As<float>()};
+    const auto list = ListOf<float>();
+    if (list.size() != 2) Fail("is not two numbers");
+    return {list[0], list[1]};
+}
+
+template <>
+Vec3 JsonReader::As() const {
+    if (!_node->If<Json::Array>()) return ToVec3(As<Vec2>(), (*this)["z"].As<float>());
+    const auto list = ListOf<float>();
+    if (list.size() != 3) Fail("is not three numbers");
+    return {list[0], list[1], list[2]};
+}
+
+template <>
+Curve JsonReader::As() const {
+    Curve curve;
+    for (const Vec2 key : ListOf<Vec2>()) curve.keys.push_back({key.x, key.y});
+    if (!std::ranges::is_sorted(curve.keys, {}, &Curve::Key::time)) Fail("has its keys out of order");
+    return curve;
+}
+
+int JsonReader::IndexIn(const std::vector<std::string_view>& names) const {
+    const auto found = std::ranges::find(names, As<std::string>());
+    if (found == names.end()) Fail(fmt::format("is not one of {}", fmt::join(names, ", ")));
+    return static_cast<int>(found - names.begin());
+}
+
+}  // namespace frelm
