@@ -1,0 +1,111 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+#include "engine/ui/Font.h"
+
+namespace frelm {
+namespace {
+
+// As shares of the font size.
+constexpr float LineHeight = 1.15f;
+constexpr float CapHeight = 0.72f;
+constexpr float OutlineWidth = 0.1f;
+constexpr float ShadowDrop = 0.07f;
+
+struct Letter {
+    char32_t character;
+    std::optional<Color> color;
+};
+
+struct Line {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    float width = 0;
+};
+
+std::vector<Letter> Parse(std::string_view text, bool markup) {
+    constexpr std::string_view Open = "<color=";
+    constexpr std::string_view Close = "</color>";
+    std::vector<Letter> letters;
+    std::optional<Color> color;
+    while (!text.empty()) {
+        const std::size_t tagEnd = text.find('>');
+        if (markup && (text.starts_with(Close) || (text.starts_with(Open) && tagEnd != std::string_view::npos))) {
+            color = Color::Parse(text.substr(Open.size(), tagEnd - Open.size()));
+            text.remove_prefix(tagEnd + 1);
+            continue;
+        }
+        const std::string_view run = text.substr(0, text.find('<', 1));
+        for (const char32_t character : Font::Decode(run)) letters.push_back({character, color});
+        text.remove_prefix(run.size());
+    }
+    return letters;
+}
+
+// Lines break at spaces, and anywhere in the scripts that are written without them.
+std::vector<Line> Wrap(const std::vector<Letter>& letters, float size, float maxWidth) {
+    constexpr char32_t FirstIdeograph = 0x3040;
+    std::vector<Line> lines(1);
+    Line toLastBreak;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const char32_t character = letters[i].character;
+        Line& line = lines.back();
+        if (character == ' ' || character == '\n' || (character >= FirstIdeograph && character < 0xFF00))
+            toLastBreak = line;
+        line.end = i + 1;
+        line.width += Font::Advance(character, size);
+        if (character != '\n' && (line.width <= maxWidth || toLastBreak.end <= line.first)) continue;
+        line = toLastBreak;
+        const std::size_t next = line.end + (letters[line.end].character <= ' ' ? 1 : 0);
+        lines.push_back({next, next});
+        i = next - 1;
+    }
+    return lines;
+}
+
+// Lowers the size until the lines fit.
+std::vector<Line> Fit(const std::vector<Letter>& letters, Vec2 room, float& size) {
+    constexpr float Smallest = 4;
+    for (;; size *= 0.94f) {
+        auto lines = Wrap(letters, size, room.y >= 2 * size * LineHeight ? room.x : INFINITY);
+        const bool tooHigh = lines.size() > 1 && static_cast<float>(lines.size()) * size * LineHeight > room.y;
+        if (size < Smallest || (!tooHigh && std::ranges::max(lines, {}, &Line::width).width <= room.x)) return lines;
+    }
+}
+
+}  // namespace
+
+void Text::Paint(const Painter& painter, Rect rect) const {
+    const auto letters = Parse(_text, markup);
+    float size = fontSize;
+    const auto lines = Fit(letters, rect.Size(), size);
+    const int pixels = std::clamp(RoundToInt(size * painter.pixelsPerUnit), 1, 400);
+    const float unitsPerPixel = size / static_cast<float>(pixels);
+
+    const auto paint = [&](float drop, int outline, const auto& colorOf) {
+        float baseline = (static_cast<float>(lines.size() - 1) * LineHeight - CapHeight) * size / 2 - drop;
+        for (const Line& line : lines) {
+            Vec2 pen{rect.min.x + (rect.Size().x - line.width) * static_cast<float>(align) / 2, baseline};
+            for (std::size_t i = line.first; i < line.end; ++i) {
+                const Font::Glyph glyph = Font::GetGlyph(letters[i].character, pixels, outline);
+                painter.Picture({pen + glyph.rect.min * unitsPerPixel, pen + glyph.rect.max * unitsPerPixel}, glyph.uv,
+                                colorOf(letters[i]));
+                pen.x += Font::Advance(letters[i].character, size);
+            }
+            baseline -= size * LineHeight;
+        }
+    };
+    const auto behind = [this](Color layer) {
+        return [faded = layer.WithAlpha(layer.a * color.a * color.a)](const Letter&) { return faded; };
+    };
+    if (shadowColor.a > 0) paint(size * ShadowDrop, 0, behind(shadowColor));
+    if (outlineColor.a > 0)
+        paint(0,
+              std::clamp(RoundToInt(static_cast<float>(pixels) * OutlineWidth), 1,
+                         RoundToInt(6 * painter.pixelsPerUnit) + 1),
+              behind(outlineColor));
+    paint(0, 0, [this](const Letter& letter) { return letter.color.value_or(color).WithAlpha(color.a); });
+}
+
+}  // namespace frelm
