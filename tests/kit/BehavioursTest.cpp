@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Input.h"
+#include "kit/UIUtils.h"
+#include "kit/behaviours/BasicTouchJoystick.h"
+#include "kit/behaviours/CameraCanvasScaler.h"
+#include "kit/behaviours/FPSDisplay.h"
+#include "kit/behaviours/FollowTarget.h"
+#include "kit/behaviours/IPhoneXScript.h"
+#include "kit/behaviours/LookAtCamera.h"
+#include "kit/behaviours/Migration.h"
+#include "kit/behaviours/ParticlesOnComplete.h"
+#include "kit/behaviours/Templates.h"
+#include "kit/behaviours/UITextThickness.h"
+#include "kit/theme/Theme.h"
+#include "support/EngineTest.h"
+
+namespace frelm {
+namespace {
+
+using Kind = Input::Message::Kind;
+
+MATCHER_P(IsAt, place, "") {
+    return Distance(arg, place) < 1e-3f;
+}
+
+class BehavioursTest : public EngineTest {
+protected:
+    template <class T>
+    static T& Make() {
+        return SceneObject::Create("behaviour").Add<T>();
+    }
+};
+
+TEST_F(BehavioursTest, AFollowerEasesInThenSticksWithinItsLimits) {
+    SceneObject& target = SceneObject::Create("target");
+    target.SetPosition({10, 20, 30});
+    auto& follower = Make<FollowTarget>();
+    follower.references.offset = {0, 0, -5};
+    follower.lerping = true;
+    follower.SetTarget(&target);
+    Run::Step();
+    EXPECT_THAT(follower.Object().Position(), IsAt(Vec3{10, 20, 25} / 60));
+    Run::Step(61);
+
+    follower.lockY = follower.useRangeX = true;
+    follower.rangeX = {-15, 15};
+    target.SetPosition({100, 100, 100});
+    Run::Step();
+    EXPECT_THAT(follower.Object().Position(), IsAt(Vec3{15, 20, 95}));
+
+    follower.moveSpeed = 30;
+    target.SetPosition({100, 100, 200});
+    Run::Step();
+    EXPECT_THAT(follower.Object().Position(), IsAt(Vec3{15, 20, 145}));
+}
+
+TEST_F(BehavioursTest, ASmoothFollowerIgnoresSmallTurns) {
+    SceneObject& target = SceneObject::Create("target");
+    auto& follower = Make<FollowTarget>();
+    follower.followRotation = follower.smoothRotation = true;
+    follower.SetTarget(&target);
+    for (const auto& [turn, followed] : {std::pair{40.f, 40.f}, {45.f, 40.f}, {60.f, 60.f}}) {
+        target.SetRotation(Quat::Euler({0, 0, turn}));
+        Run::Step(32);
+        EXPECT_NEAR(follower.Object().Rotation().EulerAngles().z, followed, 0.01f);
+    }
+}
+
+TEST_F(BehavioursTest, ABillboardFacesAwayFromTheCamera) {
+    Make<Camera>().Object().SetPosition({5, 0, 0});
+    const auto& billboard = Make<LookAtCamera>();
+    Run::Step();
+    EXPECT_THAT(billboard.Object().Forward(), IsAt(-Vec3::Right));
+}
+
+TEST_F(BehavioursTest, ParticlesAreClearedAwayAfterTheirTime) {
+    const auto particles = [] { return &SceneObject::Create("p").Add<ParticleSystem>(ParticleSettings{}).Object(); };
+    const Handle<SceneObject> once = particles();
+    SceneObject& reused = *particles();
+    once->Add<DestroyParticlesOnComplete>();
+    reused.Add<DisableParticlesOnComplete>();
+    Run::Step(40);
+    EXPECT_TRUE(once);
+    reused.SetActive(false);
+    reused.SetActive(true);
+    Run::Step(40);
+    EXPECT_FALSE(once);
+    EXPECT_TRUE(reused.IsActive());
+    Run::Step(25);
+    EXPECT_FALSE(reused.IsActive());
+}
+
+TEST_F(BehavioursTest, TheDragJoystickAddsUpStrokes) {
+    const auto& joystick = BasicTouchJoystick::Instance();
+    const auto after = [&joystick](Kind kind, Vec2 pointer) {
+        Input::Post({kind, pointer});
+        Run::Step();
+        return joystick.GetDirection();
+    };
+    EXPECT_THAT(after(Kind::Press, {200, 200}), IsAt(Vec3::Zero));
+    EXPECT_THAT(after(Kind::Move, {235, 200}), IsAt(Vec3::Right / 2));
+    EXPECT_THAT(after(Kind::Move, {500, 200}), IsAt(Vec3::Right));
+    EXPECT_THAT(after(Kind::Move, {395, 200}), IsAt(Vec3::Right / -2));
+    EXPECT_THAT(after(Kind::Release, {395, 200}), IsAt(Vec3::Zero));
+    EXPECT_EQ(&BasicTouchJoystick::Instance(), &joystick);
+}
+
+TEST_F(BehavioursTest, TemplatesActOnce) {
+    const Handle<AppTemplate> first = Make<AppTemplate>();
+    const Handle<AppTemplate> second = Make<AppTemplate>();
+    auto& game = Make<GameManagerTemplate>();
+    game.GameInit();
+    game.GameStart();
+    Run::Step();
+    EXPECT_TRUE(first && !second);
+    EXPECT_EQ(Time::TargetFrameRate(), 30);
+    EXPECT_TRUE(game.HasGameStarted);
+}
+
+TEST_F(BehavioursTest, TheLegacyLaunchMarkIsMovedOnce) {
+    Preferences::SetString("first_launch", "yes");
+    Make<Migration>();
+    EXPECT_EQ(Preferences::GetInt("Tamblor_AppLaunchCount"), 2);
+    Preferences::SetInt("Tamblor_AppLaunchCount", 9);
+    Make<Migration>();
+    EXPECT_EQ(Preferences::GetInt("Tamblor_AppLaunchCount"), 9);
+}
+
+TEST_F(BehavioursTest, OnlyTallScreensAreAdjusted) {
+    auto& camera = Make<Camera>();
+    camera.orthographicSize = 10;
+    RectTransform& content = ui::Shape(ui::Page("page", ui::Order::Screen), "content").Box();
+    for (const Vec2 screen : {Vec2{540, 1080}, Vec2{540, 1200}}) {
+        Screen::SetSize(screen);
+        Make<IPhoneXScript>().type = IPhoneXScript::Type::Scale;
+        auto& notch = Make<IPhoneXScript>();
+        notch.type = IPhoneXScript::Type::Offest;
+        notch.canvasContent = {content};
+        Run::Step();
+    }
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 12.14f);
+    EXPECT_EQ(content.ScreenRect(), (Rect{{0, 0}, {540, 1180}}));
+}
+
+TEST_F(BehavioursTest, ALetterboxedCameraScalesItsCanvas) {
+    using Mode = CameraCanvasScaler::ScreenMatchMode;
+    Screen::SetSize({1080, 1920});
+    auto& camera = Make<Camera>();
+    UIUtils::ForceRatio({&camera}, 9, 20);
+    EXPECT_EQ(camera.viewport, (Rect{{0, 0}, {1, 1}}));
+    UIUtils::ForceRatio({&camera}, 9, 4);
+    EXPECT_EQ(camera.viewport, (Rect{{0, 0.375f}, {1, 0.625f}}));
+
+    auto& scaler = Make<CameraCanvasScaler>();
+    scaler.camera = camera;
+    scaler.matchWidthOrHeight = 0.5f;
+    for (const auto& [mode, factor] :
+         {std::pair{Mode::MatchWidthOrHeight, 1.f}, {Mode::Expand, 0.5f}, {Mode::Shrink, 2.f}}) {
+        scaler.screenMatchMode = mode;
+        EXPECT_FLOAT_EQ(scaler.ScaleFactor(), factor);
+    }
+}
+
+TEST_F(BehavioursTest, TextsKeepUp) {
+    Text* frameTime = Make<FPSDisplay>().Object().GetInChildren<Text>();
+    Text& copy = ui::Label(ui::Page("page", ui::Order::Screen), "copy");
+    copy.Object().Add<UITextThickness>().target = frameTime;
+    Run::Step(120);
+    EXPECT_EQ(copy.GetText(), "16.7 ms (60 fps)");
+
+    for (const auto& [time, text] :
+         {std::pair{65.f, "1 : 05"}, {60.f, "1 : 00"}, {59.9f, "59"}, {9.f, "09"}, {0.4f, ""}}) {
+        EXPECT_EQ(UIUtils::GetCountDownText(time), text);
+    }
+}
+
+}  // namespace
+}  // namespace frelm
