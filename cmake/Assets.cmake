@@ -28,3 +28,12 @@ frelm_copy_assets(latin-font BASE /usr/share/fonts/opentype/dosis TO fonts
                   FILES /usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf)
 frelm_copy_assets(cjk-font BASE /usr/share/fonts/truetype/wqy TO fonts
                   FILES /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+
+# The few flags that SDL_image cannot draw as packaged have simpler drawings in assets/flags.
+set(flag_dir /usr/share/iso-flags-svg/country-4x3)
+file(GLOB flags RELATIVE ${flag_dir} ${flag_dir}/??.svg)
+file(GLOB redrawn RELATIVE ${PROJECT_SOURCE_DIR}/assets/flags ${PROJECT_SOURCE_DIR}/assets/flags/*.svg)
+list(REMOVE_ITEM flags ${redrawn})
+list(TRANSFORM flags PREPEND ${flag_dir}/)
+frelm_copy_assets(flags BASE ${flag_dir} TO flags FILES ${flags})
+frelm_copy_assets(countries BASE /usr/share/iso-codes/json TO flags FILES /usr/share/iso-codes/json/iso_3166-1.json)
