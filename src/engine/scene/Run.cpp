@@ -1,7 +1,9 @@
 #include "engine/scene/Run.h"
 
 #include <array>
+#include <thread>
 
+#include "engine/platform/HandOver.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -22,7 +24,28 @@ std::vector<std::function<void()>>& ShutdownActions() {
     return actions;
 }
 
+const std::thread::id mainThread = std::this_thread::get_id();
+HandOver<std::function<void()>> posted;
+std::mutex shutdownMutex;
+
+std::function<void()> TakeShutdownAction() {
+    const std::scoped_lock lock(shutdownMutex);
+    auto& actions = ShutdownActions();
+    if (actions.empty()) return nullptr;
+    auto action = std::move(actions.back());
+    actions.pop_back();
+    return action;
+}
+
 }  // namespace
+
+bool IsMainThread() {
+    return std::this_thread::get_id() == mainThread;
+}
+
+void Post(std::function<void()> action) {
+    posted.Put(std::move(action));
+}
 
 Event<>& On(Phase phase) {
     return State<Events>().phases[static_cast<std::size_t>(phase)];
@@ -42,6 +65,7 @@ void Step() {
     Scenes::CarryOutPendingLoad();
     Time::Advance();
 
+    for (const auto& action : posted.TakeAll()) action();
     On(Phase::MainThreadCalls).Raise();
     On(Phase::Input).Raise();
     world.RunFirstFrames();
@@ -63,15 +87,12 @@ void Step(int frames) {
 void Shutdown() {
     Quitting().Raise();
     World::Get().Clear(World::Spare::Nothing);
-    auto& actions = ShutdownActions();
-    while (!actions.empty()) {
-        const auto action = std::move(actions.back());
-        actions.pop_back();
-        action();
-    }
+    while (const auto action = TakeShutdownAction()) action();
+    posted.TakeAll();
 }
 
 void AtShutdown(std::function<void()> action) {
+    const std::scoped_lock lock(shutdownMutex);
     ShutdownActions().push_back(std::move(action));
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "engine/scene/Event.h"
 
@@ -17,6 +18,10 @@ Event<>& On(Phase phase);
 // Carries out a pending scene load, then runs one frame.
 void Step();
 void Step(int frames);
+
+bool IsMainThread();
+// Any thread. The action runs on the main thread as the next frame begins, or never if the run ends first.
+void Post(std::function<void()> action);
 
 Event<bool>& Paused();        // true on pausing, false on resuming
 Event<bool>& FocusChanged();  // true on gaining the focus
@@ -42,6 +47,15 @@ T& State() {
         });
     }
     return *state;
+}
+
+// As State, for a T that guards itself and that any thread may ask for. Other threads must be done with it by the time
+// that Quitting has been raised.
+template <class T>
+T& SharedState() {
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
+    return State<T>();
 }
 
 }  // namespace frelm::Run

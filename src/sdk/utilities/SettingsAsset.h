@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/Run.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
+
+namespace frelm {
+
+// The run's one Settings, read by Settings::Read from the asset `path`.json on first use. Null when there is no such
+// asset, and the next call looks again; one that is invalid throws a DataError.
+template <class Settings>
+const Settings* LoadSettingsAsset(const std::string& path, bool forceReload = false) {
+    auto& cached = Run::State<std::optional<Settings>>();
+    if (!cached || forceReload) {
+        const std::string name = path + ".json";
+        if (!Files::Exists(Resources::Path(name))) return nullptr;
+        Resources::Load(name, [&cached](const JsonReader& asset) { cached = Settings::Read(asset); });
+    }
+    return &*cached;
+}
+
+}  // namespace frelm
