@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace frelm {
+
+enum class ProductType { Consumable, NonConsumable, Subscription };
+
+struct ProductInfo {
+    std::string id;
+    std::string title;
+    ProductType type = ProductType::NonConsumable;
+    std::optional<double> price;
+    std::string currency;        // the ISO code
+    std::string localizedPrice;  // as it is shown
+};
+
+struct PurchaseValidation {
+    bool restored = false;
+};
+
+enum class PurchaseFailureReason { UserCancelled, ProductUnavailable, ExistingPurchasePending, Unknown };
+
+// Hears of every purchase, whoever began it. It must unregister before it is destroyed.
+class IPurchaseDelegateWithInfo {
+public:
+    virtual ~IPurchaseDelegateWithInfo() = default;
+
+    virtual void OnInitializeSuccess() {}
+    virtual void OnInitializeFailure(const std::string& /*reason*/) {}
+    // Answers whether it dealt with the product.
+    virtual bool OnPurchaseComplete(const ProductInfo& product, PurchaseValidation validation) = 0;
+    // The product is null when the store does not know it.
+    virtual void OnPurchaseFailure(PurchaseFailureReason, const ProductInfo* /*product*/,
+                                   const std::string& /*description*/) {}
+    // Logs that it is not implemented.
+    virtual void OnIAPProductsListChanged(const std::vector<std::string>& productIds);
+};
+
+}  // namespace frelm

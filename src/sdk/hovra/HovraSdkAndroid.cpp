@@ -1,0 +1,51 @@
+#include "sdk/hovra/HovraSdkAndroid.h"
+
+#include "engine/scene/Run.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
+#include "sdk/hovra/HovraLogger.h"
+
+namespace frelm::Zarquen::HOVRA::Internal {
+namespace {
+
+void BackgroundEventCallbackProxy(const std::string& method, const std::string& propsStr) {
+    if (method == "onEvent") HovraSdkBase::HandleEventBackgroundCallback(propsStr);
+}
+
+}  // namespace
+
+HovraSdkAndroid::HovraSdkAndroid(const std::string& package) {
+    if (const std::string archive = Resources::Path("plugins/hovra.jar"); Files::Exists(archive)) {
+        HovraLogger::Guard({}, [&] { Java::Start(archive); });
+    }
+    if (!Java::IsRunning()) return;
+    HovraLogger::Guard({}, [&] { PluginClass.emplace(package + ".HovraNativePlugin"); });
+    HovraLogger::Guard({},
+                       [&] { CallbackProxy.emplace(package + ".HovraNativeCallback", BackgroundEventCallbackProxy); });
+}
+
+void HovraSdkAndroid::InitializeSdk() {
+    if (!CallbackProxy) return;
+    // The plugin's threads outlast the run, and must not reach into it while it is taken down.
+    Run::Quitting().Subscribe([this] { CallbackProxy.reset(); });
+    Call("initialize", {&*CallbackProxy});
+}
+
+void HovraSdkAndroid::SetDebugModeEnabled(bool enabled) {
+    Call("setVerboseLogging", {enabled});
+    if (enabled) SetSdkParameter("diagnostic_sampling_percentage", "100");
+}
+
+std::optional<std::string> HovraSdkAndroid::LogSdkDebugInfo() {
+    return PluginClass ? PluginClass->CallStaticText("logSdkDebugInfo") : std::nullopt;
+}
+
+void HovraSdkAndroid::Call(const char* method, Java::Class::Arguments arguments) const {
+    if (PluginClass) PluginClass->CallStatic(method, arguments);
+}
+
+bool HovraSdkAndroid::Ask(const char* method) const {
+    return PluginClass && PluginClass->CallStaticBool(method);
+}
+
+}  // namespace frelm::Zarquen::HOVRA::Internal
