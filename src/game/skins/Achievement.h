@@ -36,11 +36,18 @@ public:
     void OnDestroy() override;
 
 protected:
+    // Stands for the keys in the id of an achievement that has none.
+    virtual std::string KindName() const { return "Achievement"; }
     // How much of the state makes one of the objective's units.
     virtual int StatePerUnit() const { return 1; }
+    // With the objective in place of {X}; 0 is written as nothing.
     std::string WithObjective(const std::string& text) const;
+    static std::string Replaced(std::string text, std::string_view mark, std::string_view value);
+    static int Data(AchievementKeys key) { return AchievementManager::Instance->GetData(key); }
 
 private:
+    std::string ValidationKey() const { return achievementId + "_v"; }
+
     std::string achievementId;
 };
 

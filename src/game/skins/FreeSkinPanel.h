@@ -19,7 +19,6 @@ public:
     Image* skinIcon = nullptr;
     Button* button = nullptr;
     Text* priceTxt = nullptr;
-    Text* priceTxtShadow = nullptr;
 
     void SetupOffer(const Sprite& icon, const std::string& price, int index, FreeSkinPanel& panel);
     void SetOfferInteractable(bool interactable);

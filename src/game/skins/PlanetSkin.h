@@ -20,7 +20,6 @@ struct PlanetSkin {
         Template ECSSkinPrefab;
     };
 
-    std::string name;
     std::string id;
     Skin::SkinUnlockMode unlockMode = Skin::SkinUnlockMode::Free;
     Sprite Icon;

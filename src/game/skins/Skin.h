@@ -28,13 +28,14 @@ struct Skin {
     Color mainColor;
     Color zoneColor;
     Color shadowColor;
-    Color UIColor;  // reads well on mainColor
-    std::vector<Template> ECSSkinPrefabs;
-    Template
-        SkinCubePrefab;  // about 2 units high, standing on y = -0.5 and facing forward; its animator has Idle and Run
+    Color UIColor;                         // reads well on mainColor
+    std::vector<Template> ECSSkinPrefabs;  // each stands along its forward axis
+    // About 1.8 units wide, facing forward. A free one stands on y = -0.5. A creature stands on y = -0.25, as the home
+    // screen lowers it by the rest, and has an animator with Idle and Run.
+    Template SkinCubePrefab;
     MaterialPtr CustomTrailMaterial;
-    Sprite shapeIcon;
-    std::string shapeData;
+    Sprite shapeIcon;       // white, to be tinted
+    std::string shapeData;  // lines of "x,y", from 0 to 256
     bool shapeReverse = false;
     float shapeScale = 1;
     int Speed = 0;
@@ -51,5 +52,8 @@ struct Skin {
         return std::array{Speed, Fever, Magnet, PassiveEarning}[static_cast<std::size_t>(skill)];
     }
 };
+
+// The preference that records an unlock.
+std::string UnlockKey(Skin::SkinType type, const std::string& id);
 
 }  // namespace frelm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -54,7 +55,9 @@ public:
     // Unlocks the entry that the store's product stands for and marks it bought; false when there is none.
     bool GrantProduct(const std::string& productId);
     // An achievement colour that is not bought yet, or null.
-    const Skin* GetRandomNotOwnedSkin(const Skin* exclude) const;
+    const Skin* GetRandomNotOwnedSkin(const Skin* exclude = nullptr) const;
+    // The colours that the player may be shown, which "Grey" may not be among.
+    std::vector<const Skin*> OfferedColors() const;
 
     // What the player wears.
     void Init();
@@ -72,9 +75,11 @@ public:
     // What contestants start with. Outlines are offsets in world units.
     const Skin& GetBotRandomColor();
     void ReturnColor(const Skin& colorItem) { botColors.push_back(&colorItem); }
+    const std::vector<const Skin*>& BotColors() const { return botColors; }
     std::vector<Vec2> GetRandomMainPlayerStartShape();
     std::vector<Vec2> GetRandomBotStartShape();
     std::vector<Vec2> GetStartShape(int index) const;
+    // A circle when the shape's text cannot be read.
     static std::vector<Vec2> GetPositionArray(const Skin& shape, float scale);
     static std::vector<Vec2> GetDefaultStartZonePoints();
 
@@ -85,6 +90,7 @@ public:
     float GetMagnetLevel(const Skin* skin = nullptr) const { return GetLevel(Skin::SKILLS::MAGNET, skin); }
     float GetEarningLevel(const Skin* skin = nullptr) const { return GetLevel(Skin::SKILLS::EARNING, skin); }
     static int GetPriceForLevel(int newLevel) { return 5 * newLevel + 45; }
+    static int GetUpgrades(Skin::SKILLS skill, const Skin& skin);
     int NextUpgradePrice(Skin::SKILLS skill) const;
     // For coins, or else for a video.
     void Upgrade(Skin::SKILLS skill);
@@ -104,7 +110,17 @@ public:
     void OnCreate() override;
 
 private:
-    void Wear(const Skin* skin);
+    // The first of that id, or null.
+    template <class Entry>
+    static const Entry* Find(const std::vector<Entry>& entries, const std::string& id) {
+        const auto found = std::ranges::find(entries, id, &Entry::id);
+        return found == entries.end() ? nullptr : &*found;
+    }
+
+    void Wear(const Skin& skin);
+    const Skin& TakePlayerShape();
+    void AddUpgrade(Skin::SKILLS skill);
+    void AnnounceOfferedSkin(const Skin& skin);
     static float SetSkinScale(const Skin& shape);
     void ShowUnlockSkinMessage(Skin::SkinType type, const Sprite& icon, const std::string& title);
     void AnnounceColor(const Skin& skin);
@@ -119,6 +135,7 @@ private:
     std::deque<const PlanetSkin*> _unlockedPlanetSkinToShow;
     std::function<void()> continueCallback;
     Tween _popupShowSequence;
+    Tween _popupHideSequence;
     const Skin* _lastSkinShown = nullptr;
     const PlanetSkin* _lastPlanetSkinShown = nullptr;
     bool _canShuffle = false;

@@ -1,0 +1,63 @@
+// The four skills of a colour, and their upgrades.
+
+#include "engine/storage/Preferences.h"
+#include "game/home/HomeManager.h"
+#include "game/skins/SkinManager.h"
+#include "sdk/TamblorBridge.h"
+
+namespace frelm {
+namespace {
+
+struct SkillNames {
+    const char* keyPrefix;
+    const char* placement;
+};
+
+SkillNames NamesOf(Skin::SKILLS skill) {
+    constexpr std::array<SkillNames, 4> Names{{{"SpeedLevel", "UpgradeSpeed"},
+                                               {"FeverLevel", "UpgradeFever"},
+                                               {"MagnetLevel", "UpgradeMagnet"},
+                                               {"EarningLevel", "UpgradeEarning"}}};
+    return Names[static_cast<std::size_t>(skill)];
+}
+
+std::string UpgradesKey(Skin::SKILLS skill, const Skin& skin) {
+    return NamesOf(skill).keyPrefix + ("_" + skin.id);
+}
+
+}  // namespace
+
+int SkinManager::GetUpgrades(Skin::SKILLS skill, const Skin& skin) {
+    return Preferences::GetInt(UpgradesKey(skill, skin));
+}
+
+float SkinManager::GetLevel(Skin::SKILLS skill, const Skin* skin) const {
+    const Skin& owner = skin ? *skin : *_mainPlayerColor;
+    return static_cast<float>(owner.BaseLevel(skill)) + static_cast<float>(GetUpgrades(skill, owner));
+}
+
+int SkinManager::NextUpgradePrice(Skin::SKILLS skill) const {
+    return GetPriceForLevel(GetUpgrades(skill, *_mainPlayerColor) + 1);
+}
+
+void SkinManager::AddUpgrade(Skin::SKILLS skill) {
+    Preferences::AddInt(UpgradesKey(skill, *_mainPlayerColor), 1);
+}
+
+void SkinManager::Upgrade(Skin::SKILLS skill) {
+    if (HomeManager::Instance->Spend(NextUpgradePrice(skill))) {
+        AddUpgrade(skill);
+    } else if (TamblorBridge::IsRewardedVideoAvailable()) {
+        TamblorBridge::ShowRewardedVideo(Bind(*this, [this, skill](bool success) { RewardedUpgrade(skill, success); }),
+                                         NamesOf(skill).placement);
+    }
+}
+
+void SkinManager::RewardedUpgrade(Skin::SKILLS skill, bool success) {
+    if (!success) return;
+    AddUpgrade(skill);
+    UpgradedByVideo.Raise();
+    Tamblor::TrackCustomEvent("RV_SKILL");
+}
+
+}  // namespace frelm
