@@ -16,6 +16,7 @@ constexpr float ShadowDrop = 0.07f;
 struct Letter {
     char32_t character;
     std::optional<Color> color;
+    std::string_view link;
 };
 
 struct Line {
@@ -27,8 +28,11 @@ struct Line {
 std::vector<Letter> Parse(std::string_view text, bool markup) {
     constexpr std::string_view Open = "<color=";
     constexpr std::string_view Close = "</color>";
+    constexpr std::string_view OpenLink = "<link=";
+    constexpr std::string_view CloseLink = "</link>";
     std::vector<Letter> letters;
     std::optional<Color> color;
+    std::string_view link;
     while (!text.empty()) {
         const std::size_t tagEnd = text.find('>');
         if (markup && (text.starts_with(Close) || (text.starts_with(Open) && tagEnd != std::string_view::npos))) {
@@ -36,8 +40,14 @@ std::vector<Letter> Parse(std::string_view text, bool markup) {
             text.remove_prefix(tagEnd + 1);
             continue;
         }
+        if (markup &&
+            (text.starts_with(CloseLink) || (text.starts_with(OpenLink) && tagEnd != std::string_view::npos))) {
+            link = text.substr(OpenLink.size(), tagEnd - OpenLink.size());
+            text.remove_prefix(tagEnd + 1);
+            continue;
+        }
         const std::string_view run = text.substr(0, text.find('<', 1));
-        for (const char32_t character : Font::Decode(run)) letters.push_back({character, color});
+        for (const char32_t character : Font::Decode(run)) letters.push_back({character, color, link});
         text.remove_prefix(run.size());
     }
     return letters;
@@ -75,6 +85,24 @@ std::vector<Line> Fit(const std::vector<Letter>& letters, Vec2 room, float& size
 }
 
 }  // namespace
+
+std::optional<std::string> Text::LinkAt(Vec2 pixel) const {
+    const Rect rect = Box().LocalRect();
+    const Vec2 point = Box().ToScreen().Undo(pixel);
+    const auto letters = Parse(_text, markup);
+    float size = fontSize;
+    const auto lines = Fit(letters, rect.Size(), size);
+    const float row = static_cast<float>(lines.size()) / 2 - point.y / (size * LineHeight);
+    if (!(row >= 0 && row < static_cast<float>(lines.size()))) return std::nullopt;
+
+    const Line& line = lines[static_cast<std::size_t>(row)];
+    float pen = rect.min.x + (rect.Size().x - line.width) * static_cast<float>(align) / 2;
+    for (std::size_t i = line.first; i < line.end && pen <= point.x; ++i) {
+        pen += Font::Advance(letters[i].character, size);
+        if (point.x < pen && !letters[i].link.empty()) return std::string(letters[i].link);
+    }
+    return std::nullopt;
+}
 
 void Text::Paint(const Painter& painter, Rect rect) const {
     const auto letters = Parse(_text, markup);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,9 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     void SetText(int number) { _text = std::to_string(number); }
+
+    // The address of the <link=ADDRESS>...</link> at that pixel, which `markup` allows too.
+    std::optional<std::string> LinkAt(Vec2 pixel) const;
 
     void Paint(const Painter& painter, Rect rect) const override;
 

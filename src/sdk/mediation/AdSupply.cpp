@@ -43,8 +43,8 @@ bool AdSupply::Load(AdFormat format) {
     return true;
 }
 
-void AdSupply::Show(AdFormat format) {
-    const AdInfo ad = _loaded.at(format);
+AdInfo AdSupply::Show(AdFormat format) {
+    AdInfo ad = _loaded.at(format);
     _loaded.erase(format);
     _showing[format] = {ad, Time::RealNow()};
 
@@ -52,6 +52,7 @@ void AdSupply::Show(AdFormat format) {
     EventsOf(format).shown.Raise(ad);
     EventsOf(format).adReview.Raise(ad);
     AnalyticsManager::OnImpressionTrackedEvent().Raise({.format = format, .revenue = ad.cpm});
+    return ad;
 }
 
 void AdSupply::Click(AdFormat format) {

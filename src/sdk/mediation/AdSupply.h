@@ -22,7 +22,7 @@ public:
     bool IsLoaded(AdFormat format) const { return _loaded.contains(format); }
 
     // Showing uses up the loaded one, which must be there.
-    void Show(AdFormat format);
+    AdInfo Show(AdFormat format);
     void Click(AdFormat format);
     void Close(AdFormat format, bool rewardGranted);
 

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Json.h"
 #include "sdk/hovra/HovraSdkInitializer.h"
+#include "sdk/mediation/HouseAds.h"
 #include "sdk/utilities/PlatformUtils.h"
 
 namespace frelm::Zarquen::Ads::Mediation {
@@ -23,9 +24,9 @@ void IMediationAdapter::Initialize(AdConsent consent) {
     HovraSdkInitializer::SetupSdk(HovraSdkInitializationMode::WithMediation, consent.granted, consent.isCcpaApplicable);
 }
 
-std::optional<Creative> FakeMediationAdapter::Load(AdFormat format) {
-    constexpr const char* Ids[] = {"house-interstitial", "house-video", "house-banner"};
-    return Creative{.network = "House", .id = Ids[static_cast<int>(format)]};
+std::optional<Creative> FakeMediationAdapter::Load(AdFormat) {
+    const auto& ads = HouseAds::Get().all;
+    return Creative{.network = "House", .id = ads[_served++ % ads.size()].id};
 }
 
 void MaxMediationAdapter::Initialize(AdConsent consent) {

@@ -12,11 +12,14 @@ class JsonReader;
 
 namespace frelm::Zarquen::Ads::Mediation {
 
-// Serves the game's own house advertisements, which earn nothing.
+// Serves the game's own house advertisements in turn, which earn nothing.
 class FakeMediationAdapter final : public IMediationAdapter {
 public:
     MediationType Type() const override { return MediationType::Fake; }
     std::optional<Creative> Load(AdFormat format) override;
+
+private:
+    std::size_t _served = 0;
 };
 
 // The outside networks' libraries are no part of the game, so their adapters never have anything to show.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "sdk/Tamblor.h"
 #include "sdk/mediation/AdsMediationSettings.h"
 #include "sdk/mediation/MediationAdapters.h"
 
@@ -19,7 +20,7 @@ std::unique_ptr<IMediationAdapter> AdMobMediationInstanciator::CreateMediationAd
     const AdMobSettings* settings = AdsMediationSettings<AdMobSettings>::Get();
     if (!settings)
         throw DataError(fmt::format("the asset {}{}.json is missing", RESOURCES_PATH, AdMobSettings::ASSET_NAME));
-    return std::make_unique<AdMobMediationAdapter>(*settings, AdMobConfig());
+    return std::make_unique<AdMobMediationAdapter>(*settings, Tamblor::GetItemOrDefault<AdMobConfig>());
 }
 
 }  // namespace frelm::Zarquen::Ads::Mediation

@@ -22,4 +22,12 @@ const Settings* LoadSettingsAsset(const std::string& path, bool forceReload = fa
     return &*cached;
 }
 
+// As above, for an asset that has to be there.
+template <class Settings>
+const Settings& RequireSettingsAsset(const std::string& path) {
+    const Settings* settings = LoadSettingsAsset<Settings>(path);
+    if (!settings) throw DataError("the asset " + Resources::Path(path) + ".json is missing");
+    return *settings;
+}
+
 }  // namespace frelm

@@ -1,7 +1,9 @@
 #include "sdk/hovra/signals/HovraAdsSignalsCollector.h"
 
 #include "engine/storage/Preferences.h"
+#include "sdk/Tamblor.h"
 #include "sdk/analytics/AnalyticsStorageHelper.h"
+#include "sdk/services/IAPMediator.h"
 #include "sdk/utilities/Extensions.h"
 
 namespace frelm::Zarquen::HOVRA::Internal {
@@ -14,6 +16,14 @@ using HovraSignalsConstants::SESSION_CAPACITY;
 constexpr const char* FirstAdsKey = "first_ad_sessions_key";
 constexpr const char* SessionAdsKey = "prev_ad_session_key";
 constexpr const char* TotalRevenueKey = "total_ads_revenue_key";
+
+Json SignalOf(const ProductInfo& product) {
+    constexpr const char* TypeNames[] = {"Consumable", "NonConsumable", "Subscription"};
+    Json signal = Json::Object{{"id", product.id}, {"type", TypeNames[static_cast<int>(product.type)]}};
+    AddIfNotNull(signal, "price", product.price);
+    AddIfNotNull(signal, "currency", product.currency);
+    return signal;
+}
 
 }  // namespace
 
@@ -77,7 +87,13 @@ void HovraAdsSignalsCollector::OnClosed(AdFormat format, const AdInfo& ad) {
     Preferences::SetInt(placement.clickCountKey, placement.clickCount);
 }
 
-void HovraAdsSignalsCollector::RefreshPurchases() {}
+void HovraAdsSignalsCollector::RefreshPurchases() {
+    _isPremiumUser = Tamblor::IsPremium();
+    _userPurchase.clear();
+    for (const ProductInfo& product : IAPMediator::Instance().PurchasedProducts()) {
+        if (_userPurchase.size() < SESSION_CAPACITY) _userPurchase.push_back(SignalOf(product));
+    }
+}
 
 HovraAdData HovraAdsSignalsCollector::RecordOf(AdFormat format, const AdInfo& ad) {
     return {.Id = ad.impressionId,

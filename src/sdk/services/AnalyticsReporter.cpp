@@ -1,0 +1,35 @@
+#include "sdk/services/AnalyticsReporter.h"
+
+#include "engine/platform/Clock.h"
+#include "engine/scene/Run.h"
+#include "engine/storage/Files.h"
+#include "sdk/analytics/AnalyticsSessionManager.h"
+#include "sdk/services/PrivacyCore.h"
+#include "sdk/utilities/Extensions.h"
+
+namespace frelm {
+
+void AnalyticsFile::Send(const Json& event) {
+    const std::string path = Files::DataPath(FileName);
+    if (!_lines) _lines = Files::Read(path).value_or("");
+    *_lines += event.Dump() + '\n';
+    if (_lines->size() > MaxBytes) _lines->erase(0, _lines->find('\n', _lines->size() - MaxBytes - 1) + 1);
+    Files::InBackground([path, lines = *_lines] { Files::WriteSafely(path, lines); });
+}
+
+AnalyticsReporter& AnalyticsReporter::Instance() {
+    return Run::State<AnalyticsReporter>();
+}
+
+void AnalyticsReporter::Report(const std::string& name, const Json& details) {
+    if (!PrivacyCore::StoredConsent().analytics) return;
+    Json event = Json::Object{{"event", name},
+                              {"time", Clock::Format(Clock::UtcNow())},
+                              {"session", AnalyticsSessionManager::Instance().Session().id}};
+    if (const auto* members = details.If<Json::Object>()) {
+        for (const auto& [key, value] : *members) DictionaryExtension::AddIfNotNull(event, key, value);
+    }
+    sink->Send(event);
+}
+
+}  // namespace frelm

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/storage/Json.h"
+
+namespace frelm {
+
+// Where the remote configuration comes from.
+class IConfigurationStore {
+public:
+    virtual ~IConfigurationStore() = default;
+
+    virtual std::string Address() const = 0;
+    // Null when there is none. Throws a DataError for one that cannot be used.
+    virtual Json Fetch() = 0;
+};
+
+// A JSON file. Without a path it is the user's own, which need not exist.
+class ConfigurationFile final : public IConfigurationStore {
+public:
+    explicit ConfigurationFile(const std::string& path = {});
+
+    std::string Address() const override { return _path; }
+    Json Fetch() override;
+
+private:
+    std::string _path;
+    bool _required;
+};
+
+// The remote configuration: one object with a "cohort", and an item or a list of items under each record type's name.
+// It is empty until it has been fetched.
+class PellomirManager {
+public:
+    static PellomirManager& Instance();
+
+    // A configuration that cannot be used is logged, and counts as empty.
+    void Initialize(std::unique_ptr<IConfigurationStore> store);
+
+    std::string GetMainAbTestCohortName() const;
+    const Json* FindItem(std::string_view typeName) const;
+    std::string GetNextSessionConfigurationUrl() const { return _store->Address(); }
+
+private:
+    std::unique_ptr<IConfigurationStore> _store = std::make_unique<ConfigurationFile>();
+    Json _configuration;
+};
+
+}  // namespace frelm
