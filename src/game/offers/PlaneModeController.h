@@ -56,7 +56,6 @@ public:
     static void UnregisterFromInGameDisconnection();
 
     void OnCreate() override;
-    void OnFirstFrame() override;
     void OnDestroy() override;
 
     void ManualRetryConnection();

@@ -1,0 +1,55 @@
+#include "game/offers/PurchaseManager.h"
+
+#include "game/home/ChipManager.h"
+#include "game/home/HomeManager.h"
+#include "game/home/HomeUISkins.h"
+#include "game/home/HomeUIWorldSkins.h"
+#include "game/hud/UIManager.h"
+#include "game/skins/SkinManager.h"
+#include "kit/SingletonMB.h"
+#include "sdk/Tamblor.h"
+
+namespace frelm {
+namespace {
+
+void GrantNoAds() {
+    Tamblor::EnablePremium();
+    if (HomeManager::Instance) HomeManager::Instance->HideNoAds();
+    if (UIManager::Instance) UIManager::Instance->HideBannerSpace();
+}
+
+void GrantSkin(const std::string& productId) {
+    if (!SkinManager::Instance || !SkinManager::Instance->GrantProduct(productId)) return;
+    if (HomeUISkins::Instance) HomeUISkins::Instance->RefreshList();
+    if (HomeUIWorldSkins::Instance) HomeUIWorldSkins::Instance->RefreshList();
+    if (ChipManager* chips = ChipManager::Instance()) chips->CheckChips();
+}
+
+}  // namespace
+
+void PurchaseManager::OnCreate() {
+    if (BecomeRunLong(*this, Instance)) Tamblor::RegisterPurchaseDelegate(*this);
+}
+
+void PurchaseManager::OnDestroy() {
+    Tamblor::UnregisterPurchaseDelegate(*this);
+}
+
+void PurchaseManager::BuyProduct(const std::string& productId) {
+    Tamblor::Purchase(productId);
+}
+
+void PurchaseManager::RestoreIap() {
+    Tamblor::RestorePurchases();
+}
+
+bool PurchaseManager::OnPurchaseComplete(const ProductInfo& product, PurchaseValidation) {
+    if (product.id == NoAdsProductId) {
+        GrantNoAds();
+    } else {
+        GrantSkin(product.id);
+    }
+    return true;
+}
+
+}  // namespace frelm
