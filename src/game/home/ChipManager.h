@@ -51,14 +51,14 @@ public:
     // Also removes the ids above it that it leaves with nothing below them.
     void RemoveChip(const std::string& id);
     void RefreshChips();
-    void RemoveChipsFromRoot(const std::vector<ChipTree*>& nodes);
     void RegisterUIChip(Chip& chip) { _uiChips.emplace_back(chip); }
     void UnRegisterUIChip(Chip& chip) { std::erase(_uiChips, &chip); }
 
     void OnFirstFrame() override { CheckChips(); }
 
 private:
-    void Remove(ChipTree& node, ChipTree& parent);
+    ChipTree& ParentOf(const std::string& id);
+    void Remove(ChipTree& leaf);
 
     ChipTree ChipsRoot{"root"};
     std::map<std::string, ChipTree> _chipsDico;

@@ -4,8 +4,8 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/render/Mesh.h"
-#include "engine/scene/Event.h"
 #include "engine/scene/Injection.h"
+#include "kit/SingletonMB.h"
 
 namespace frelm {
 
@@ -69,6 +69,8 @@ public:
     void ReturnCameraForHome(float duration);
     // Takes away the offers of no advertisements, and the banner's space.
     void HideNoAds();
+    // The figure of a free colour spins while it stands.
+    void SetSpinning(bool standing);
 
     void Play();
     // Plays two frames from now, when the video that led here is off the screen.
@@ -100,5 +102,8 @@ private:
     Injected<NoAdsPopup> _noAdsPopup;
     Tween _cameraMove;
 };
+
+// Reserved for a new home screen; it has no behaviour.
+class HomeManagerNew : public SingletonMB<HomeManagerNew> {};
 
 }  // namespace frelm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 
@@ -10,17 +10,6 @@ class Image;
 class MeshRenderer;
 class SplineFollower;
 class Text;
-struct PlanetSkin;
-
-// A tile of the world map. The scale of its ground along z is its length.
-class HomeMapElement : public Component {
-public:
-    struct References {
-        SceneObject* Ground = nullptr;
-    };
-
-    References references;
-};
 
 // What lies behind the home screen: the chosen planet, or the world map, where the figure walks as far as its stars
 // take it over a tile for each planet skin in turn.
@@ -35,9 +24,6 @@ public:
         SceneObject* NoPlanetSkinButtons = nullptr;
         std::vector<Image*> FillSkin;  // one in each set of buttons
         Image* FillPlanetSkin = nullptr;
-        std::function<Template(const PlanetSkin&)> HomeSkinPrefab;
-        std::function<Template(const PlanetSkin&)> HomeMap;
-        float tileLength = 0;
     };
 
     static inline Handle<HomeWorldManager> Instance;

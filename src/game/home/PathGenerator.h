@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/Random.h"
 #include "engine/motion/Spline.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -11,6 +11,13 @@ class Chip;
 struct PlanetSkin;
 struct Skin;
 
+namespace ScrollRectExtensions {
+
+// The offset that puts a child of the content in the middle of the view.
+float GetSnapToPositionToBringChildIntoView(const ScrollView& view, const RectTransform& child);
+
+}  // namespace ScrollRectExtensions
+
 // One cell of a panel's grid. Entry is Skin or PlanetSkin, here and below.
 template <class Entry>
 class SkinCell : public Widget {
@@ -88,6 +95,8 @@ public:
     void ON_RV_TRY();
     void ON_RV_BUY();
 
+    void OnFirstFrame() override;
+
 protected:
     struct Placements {
         const char* trying;
@@ -110,6 +119,7 @@ protected:
 
 private:
     void MarkCells();
+    void ScrollToSelected();
     void HideHeader();
     void FillHeader();
     void ShowPrice(int price);

@@ -47,7 +47,7 @@ private:
 class UISKills : public Component {
 public:
     struct References {
-        Template SkillElementPrefab;
+        Template (*SkillElementPrefab)(Skin::SKILLS) = nullptr;
     };
 
     References references;

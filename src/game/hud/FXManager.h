@@ -33,6 +33,7 @@ private:
     void Burst(const Template& particles, Color color, Vec3 position, Quat rotation);
 
     Handle<Camera> _camera;
+    Color _gainColor;
     Tween _addTextAnimation;
 };
 

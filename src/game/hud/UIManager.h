@@ -16,6 +16,7 @@ class CanvasGroup;
 class Character;
 class FreeSkinPanel;
 class Image;
+class Joystick;
 class ParticleSystem;
 class RectTransform;
 class RVPanel;
@@ -49,14 +50,13 @@ public:
         RectTransform* BestContainer = nullptr;
         RectTransform* RankingContainer = nullptr;
         RectTransform* MiniMapContainer = nullptr;
+        Joystick* dynamicJoystick = nullptr;
         Text* KillCounterIG = nullptr;
         frelm::FreeSkinPanel* freeSkinPanel = nullptr;
         RVPanel* RewardedPopup = nullptr;
         SceneObject* Panel_MainPlanet = nullptr;
         SceneObject* Panel_Satellite = nullptr;
         CanvasGroup* GameOver_Container = nullptr;
-        SceneObject* Percent100WinMessage = nullptr;
-        RectTransform* BestPanel = nullptr;
         Text* BestStars = nullptr;
         Text* PercentText = nullptr;
         Image* PercentMask = nullptr;
@@ -132,6 +132,7 @@ private:
     void ShowNextKillMessage();
 
     void SettleStars();
+    static bool IsFreeSkinDue();
     void PaintEndPanel();
     void OfferDoubledCollection();
     void CelebrateWin();
@@ -143,6 +144,7 @@ private:
     Routine CountStars();
     Routine GiveReward(const Skin* reward);
     bool IsWin() const { return newScore >= 100; }
+    static std::string PercentLabel(float percent);
 
     float newScore = 0;  // 0..100, as is bestScore
     float bestScore = 0;

@@ -75,6 +75,23 @@ Image& Backdrop(SceneObject& parent, const std::string& name, Color color) {
     return backdrop;
 }
 
+SceneObject& WholeScreen(SceneObject& parent, const std::string& name) {
+    SceneObject& area = Group(parent, name);
+    area.Get<RectTransform>()->fit = RectTransform::Fit::Screen;
+    return area;
+}
+
+SceneObject& BannerSpace(SceneObject& parent) {
+    constexpr float AnyScreenWidth = 100000;
+    return Shape(parent, "banner space",
+                 {.at = {0, BannerHeight / 2},
+                  .size = {AnyScreenWidth, BannerHeight},
+                  .anchor = Bottom,
+                  .color = Darker(Ink),
+                  .radius = 0})
+        .Object();
+}
+
 Image& Shape(SceneObject& parent, const std::string& name, const Look& look) {
     auto& image = Group(parent, name, look).Add<Image>();
     image.color = look.color.value_or(White);
