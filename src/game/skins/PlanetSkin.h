@@ -4,7 +4,8 @@
 
 namespace frelm {
 
-// A tile of the world map. It runs forward from its origin, for its ground's local z scale; its surface is at height 0.
+// On the root of a tile of the home screen's map. The tile runs from z = 0 for Ground's local z scale, with its top at
+// y = 0, and keeps 5 units on either side of x = 0 clear for the path.
 class HomeMapElement : public Component {
 public:
     struct References {
@@ -12,34 +13,30 @@ public:
     } references;
 };
 
-// Dresses the planet of a match and the home screen's background. The entry with the empty id is the fallback.
+// A dressing for the planet and the home screen. The entry with the empty id is the fallback.
 struct PlanetSkin {
     struct ECSSkinData {
         int randomWeight = 1;
         Template ECSSkinPrefab;
     };
 
-    // HomeSkinPrefab stands on a ball of this radius, whose top lies half a unit below the template's origin, and is
-    // seen from behind.
-    static constexpr float HomePlanetRadius = 5;
-
     std::string id;
     Skin::SkinUnlockMode unlockMode = Skin::SkinUnlockMode::Free;
     Sprite Icon;
     int PriceAchievement = 0;
     int PriceRaw = 0;
-    MaterialPtr PlanetMaterial;  // both are for a ball of unit diameter
+    MaterialPtr PlanetMaterial;
     MaterialPtr HomePlanetMat;
-    Template HomeSkinPrefab;
-    Template HomeMap;  // has a HomeMapElement
+    Template HomeSkinPrefab;  // scenery round a figure that stands at its origin, on top of a globe of radius 6
+    Template HomeMap;
     Color HomeTextColor;
     std::vector<ECSSkinData> ECSSkinDatas;
-    Template TrailEffectPrefab;                    // has a TrailRenderer
-    std::vector<Template> ParticleEffectsPrefabs;  // each has a ParticleSystem
-    int density = 50;                              // percent
+    Template TrailEffectPrefab;
+    std::vector<Template> ParticleEffectsPrefabs;
+    int density = 50;
 
-    int Price() const;
     bool IsFree() const { return unlockMode == Skin::SkinUnlockMode::Free; }
+    int Price() const;
     bool IsUnlocked() const;
     void Unlock() const;
 };

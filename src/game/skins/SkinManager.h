@@ -1,33 +1,27 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "engine/motion/Tween.h"
-#include "engine/scene/Injection.h"
+#include "engine/scene/Event.h"
 #include "game/skins/PlanetSkin.h"
 
 namespace frelm {
 
 class Image;
 class RectTransform;
-class RemoteConfigsLoader;
 class Text;
-struct Constants;
 
-// The run-long keeper of the catalogue: what the player owns and wears, the bots' colours, the starting outlines, the
-// skills and the popup that announces an unlock. A look-up by id gives null when there is no such entry.
+// Owns the catalogue for the run, and knows what the player owns, wears and has yet to be told of.
 class SkinManager : public Component {
 public:
-    static constexpr int NoForcedColor = -1;
-
     struct References {
-        const frelm::Constants* Constants = nullptr;
-        std::vector<const Skin*> colorData;
-        std::vector<const Skin*> StartZones;
-        std::vector<const Skin*> IAStartZones;
+        std::vector<Skin> colorData;
+        std::vector<Skin> StartZones;
+        std::vector<Skin> IAStartZones;
+        std::vector<PlanetSkin> planetSkins;
         Image* collectButtonLight = nullptr;
         Image* collectButtonShadow = nullptr;
         Text* popupUnlockText = nullptr;
@@ -35,105 +29,102 @@ public:
         RectTransform* popupPanel = nullptr;
         Image* skinIcon = nullptr;
         Image* skinIconShadow = nullptr;
-        int forceColor = NoForcedColor;  // an index into colorData
-        std::string forceStartShape;     // the id of the next match's shape
-        std::vector<const PlanetSkin*> planetSkins;
-    } references;
+        int forceColor = -1;
+        std::string forceStartShape;
+    };
 
     static inline Handle<SkinManager> Instance;
 
-    void OnCreate() override;
+    References references;
+    // Raised with the id of a skin or planet skin that the store has just granted.
+    Event<const std::string&> Granted;
 
-    // Catalogue and ownership.
+    // The catalogue. Look-ups give null for an unknown id.
     const Skin* GetSkin(const std::string& id) const;
     const PlanetSkin* GetPlanetSkin(const std::string& id) const;
-    const std::vector<const PlanetSkin*>& PlanetSkins() const { return references.planetSkins; }
+    const std::vector<PlanetSkin>& PlanetSkins() const { return references.planetSkins; }
     Skin::SkinType GetSkinType(const std::string& id) const;
+
+    // Ownership.
     bool IsSkinUnlock(const Skin& skin) const;
     bool IsSkinUnlock(const PlanetSkin& skin) const;
-    bool IsBought(const std::string& id) const;
-    // Marks it bought when the home screen's wallet pays. A price of 0 needs no wallet.
-    void Buy(int price, const std::string& id);
-    // Unlocks the skin or planet skin sold as that store product and marks it bought; false for any other product.
+    static bool IsBought(const std::string& id);
+    // Marks it bought when the home screen's wallet can pay. A price of 0 needs no wallet.
+    static void Buy(int price, const std::string& id);
+    static std::string ProductId(const std::string& id);
+    // Unlocks the entry that the store's product stands for and marks it bought; false when there is none.
     bool GrantProduct(const std::string& productId);
+    // An achievement colour that is not bought yet, or null.
+    const Skin* GetRandomNotOwnedSkin(const Skin* exclude = nullptr) const;
     // The colours that the player may be shown, which "Grey" may not be among.
     std::vector<const Skin*> OfferedColors() const;
-    // An achievement colour that is not bought; null when there is none.
-    const Skin* GetRandomNotOwnedSkin(const Skin* exclude = nullptr) const;
 
-    // The player's choices. The colour and the planet skin are null until the home screen has set them.
+    // What the player wears.
     void Init();
-    void SetMainPlayerColor(bool randomizeColor);
-    // Wears it without storing the choice.
-    void ForceMainPlayerColor(const Skin& skin);
-    // The current free colour, which every call but the run's first may draw anew.
-    const Skin* GetRandomColor();
     const Skin* MainPlayerColor() const { return _mainPlayerColor; }
-    const Skin* GetMainPlayerColor() const { return _mainPlayerColor; }
+    void SetMainPlayerColor(bool randomizeColor);
+    void ForceMainPlayerColor(const Skin& skin);
+    const Skin& GetRandomColor();
     const Skin* MainPlayerStartShape() const { return _mainPlayerStartShape; }
     void SetMainPlayerStartShape(const Skin* shape) { _mainPlayerStartShape = shape; }
-    const PlanetSkin* CurrentSelectedSkinPlanet() const { return _currentSelectedSkinPlanet; }
-    const PlanetSkin* GetCurrentPlanetSkin() const { return _currentSelectedSkinPlanet; }
-    // Uses it without storing the choice, and redraws nothing.
-    void SetCurrentSelectedSkinPlanet(const PlanetSkin& skin) { _currentSelectedSkinPlanet = &skin; }
+    const PlanetSkin& CurrentSelectedSkinPlanet() const { return *_currentSelectedSkinPlanet; }
     void SetPlanetSkin();
-    void SetSkinPlanetToUse(const PlanetSkin& skin);
+    // Stores the choice unless it is only a preview, and has the home screen redraw.
+    void SetSkinPlanetToUse(const PlanetSkin& skin, bool store = true);
 
-    // Bots borrow their colours, so that few share one. Never null.
-    const Skin* GetBotRandomColor();
+    // What contestants start with. Outlines are offsets in world units.
+    const Skin& GetBotRandomColor();
     void ReturnColor(const Skin& colorItem) { botColors.push_back(&colorItem); }
     const std::vector<const Skin*>& BotColors() const { return botColors; }
-
-    // Starting outlines, in world units about the contestant.
     std::vector<Vec2> GetRandomMainPlayerStartShape();
     std::vector<Vec2> GetRandomBotStartShape();
     std::vector<Vec2> GetStartShape(int index) const;
-    // The scale of the player's next outline: the shape's own, unless the start-bigger reward was earned.
-    static float SetSkinScale(const Skin& shape);
     // A circle when the shape's text cannot be read.
     static std::vector<Vec2> GetPositionArray(const Skin& shape, float scale);
     static std::vector<Vec2> GetDefaultStartZonePoints();
 
-    // Skills. A level is a percentage: the skin's base and the upgrades bought for it. No skin means the player's.
-    static int GetUpgrades(Skin::SKILLS skill, const Skin& skin);
+    // Skills, 0..100, of the colour that is worn unless another is given.
     float GetLevel(Skin::SKILLS skill, const Skin* skin = nullptr) const;
     float GetSpeedLevel(const Skin* skin = nullptr) const { return GetLevel(Skin::SKILLS::SPEED, skin); }
     float GetFeverLevel(const Skin* skin = nullptr) const { return GetLevel(Skin::SKILLS::FEVER, skin); }
     float GetMagnetLevel(const Skin* skin = nullptr) const { return GetLevel(Skin::SKILLS::MAGNET, skin); }
     float GetEarningLevel(const Skin* skin = nullptr) const { return GetLevel(Skin::SKILLS::EARNING, skin); }
-    static int GetPriceForLevel(int newLevel);
-    // One upgrade of the player's colour: for coins, or for a video when the wallet is short.
+    static int GetPriceForLevel(int newLevel) { return 5 * newLevel + 45; }
+    static int GetUpgrades(Skin::SKILLS skill, const Skin& skin);
+    int NextUpgradePrice(Skin::SKILLS skill) const;
+    // For coins, or else for a video.
     void Upgrade(Skin::SKILLS skill);
-    void UpgradeSpeed() { Upgrade(Skin::SKILLS::SPEED); }
-    void UpgradeFever() { Upgrade(Skin::SKILLS::FEVER); }
-    void UpgradeMagnet() { Upgrade(Skin::SKILLS::MAGNET); }
-    void UpgradeEarning() { Upgrade(Skin::SKILLS::EARNING); }
     void RewardedUpgrade(Skin::SKILLS skill, bool success);
-    void RewardedUpgradeSpeed(bool success) { RewardedUpgrade(Skin::SKILLS::SPEED, success); }
-    void RewardedUpgradeFever(bool success) { RewardedUpgrade(Skin::SKILLS::FEVER, success); }
-    void RewardedUpgradeMagnet(bool success) { RewardedUpgrade(Skin::SKILLS::MAGNET, success); }
-    void RewardedUpgradeEarning(bool success) { RewardedUpgrade(Skin::SKILLS::EARNING, success); }
+    Event<> UpgradedByVideo;
 
-    // Unlocks, announced at once or at the next home screen. The callback runs when a popup is next collected.
+    // Unlocking, and telling the player.
     void UnlockSkin(const std::string& id);
     void UnlockSkin(const Skin& skin, std::function<void()> callback = {});
     void UnlockSkin(const PlanetSkin& skin);
     void ShowUnlockSkinMessage(const Skin& skin);
     void ShowUnlockSkinMessage(const PlanetSkin& skin);
-    void ShowUnlockSkinMessage(Skin::SkinType type, const Sprite& icon, const std::string& title);
     void HideUnlockSkinMessage();
     void Button_CollectSkin();
-    // Shows the next waiting popup; after the last, opens the skins panel on it.
     void CheckUnlockSkinToShow();
 
+    void OnCreate() override;
+
 private:
-    const Skin* FindStartZone(const std::string& id) const;
+    // The first of that id, or null.
+    template <class Entry>
+    static const Entry* Find(const std::vector<Entry>& entries, const std::string& id) {
+        const auto found = std::ranges::find(entries, id, &Entry::id);
+        return found == entries.end() ? nullptr : &*found;
+    }
+
+    void Wear(const Skin& skin);
     const Skin& TakePlayerShape();
     void AddUpgrade(Skin::SKILLS skill);
-    void AnnounceOfferedSkin(const Skin& skin, const Skin& offered);
+    void AnnounceOfferedSkin(const Skin& skin);
+    static float SetSkinScale(const Skin& shape);
+    void ShowUnlockSkinMessage(Skin::SkinType type, const Sprite& icon, const std::string& title);
     void AnnounceColor(const Skin& skin);
 
-    Injected<RemoteConfigsLoader> _remoteConfigsLoader;
     std::vector<const Skin*> mainPlayerShapesUnlocked;
     std::vector<const Skin*> botColors;
     std::size_t weightedScalesIndex = 0;
