@@ -134,6 +134,8 @@ void HomeWorldManager::GenerateMap(float currentZ, float endZ) {
     std::vector<float> lengths(skins.size());
     std::ranges::transform(skins, lengths.begin(), TileLength);
     const float figureZ = references.playerContainer->Position().z;
+    // The camera looks past the start of the path too.
+    if (currentZ < lengths.front()) Instantiate(skins.front().HomeMap).SetPosition({0, 0, -lengths.front()});
     for (std::size_t tile = 0; tile < MostTiles; ++tile) {
         const PlanetSkin& skin = skins[tile % skins.size()];
         const float length = lengths[tile % skins.size()];

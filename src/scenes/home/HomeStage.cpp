@@ -50,8 +50,8 @@ MeshPtr Road(const Spline& path) {
 }
 
 void BuildWorldMap(HomeManager::References& home, SceneObject& root) {
-    home.CameraPosHome = &Pose(root, "home view", {0, 20, -26}, {0, 0, -2.6f});
-    home.CameraPosSkin = &Pose(root, "skin view", {0, 11, -13}, {0, -2.9f, 0});
+    home.CameraPosHome = &Pose(root, "home view", {0, 24, -33}, {0, 0, -4.4f});
+    home.CameraPosSkin = &Pose(root, "skin view", {0, 9, -15}, {0, -2.9f, 0});
     home.homePlayerRenderer->SetLocalScale(1.5f);
     home.homePlayerCamera->Object().Add<FollowTarget>().references = {.target = home.homePlayerContainer,
                                                                       .offset = home.CameraPosHome->Position()};
