@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/physics/Physics2D.h"
+#include "geometry/Outline.h"
+
+namespace frelm {
+
+class Character;
+
+// One polygon of a contestant's territory, mirrored into a collider. What can be asked of its outline is in
+// geometry/Outline.h. A destroyed zone keeps its outline.
+class FlatZone : public Component {
+public:
+    Handle<Character> Owner;
+    bool IsHoley = false;
+    bool Destroyed = false;
+    Event<> OnNewOwner;
+
+    const PointList& ZonePoints() const { return _zonePoints; }
+    ZoneShape Shape() const { return {_zonePoints, IsHoley}; }
+    PolygonCollider2D& Collider() const { return *_zone2DCollider; }
+
+    // Adopts the outline anticlockwise, and numbers its points.
+    void StartZone(PointList points);
+    // Adopts the larger candidate unless that is empty, and says which it was: 1 or 2.
+    int GenerateZoneCollider(PointList first, PointList second = {});
+    void RefreshZoneCollider();
+    void SetOwner(Character& owner);
+
+    // The outline point at which the owner left; -1 while it has not.
+    int IndexExit() const { return _indexExit; }
+    void SetPlayerExitPosition(Vec2 position) { _indexExit = GetIndexByPosition(position); }
+    void ReinitPlayerExitPosition() { _indexExit = -1; }
+    int GetIndexByPosition(Vec2 position) const { return Outline::GetIndexByPosition(_zonePoints, position); }
+
+    bool IsPointInside(Vec2 position) const { return _zone2DCollider->OverlapPoint(position); }
+    bool IsPointsInside(const PointList& points) const;
+
+    // Takes the claimer's ground out of this zone, which is all that its owner has. The piece that holds the owner, or
+    // its way home, is kept; without one the owner is eliminated.
+    void CutFromZones(const Territory& claimed, Character& claimer);
+
+    void OnCreate() override;
+
+private:
+    Handle<PolygonCollider2D> _zone2DCollider;
+    PointList _zonePoints;
+    int _indexExit = -1;
+};
+
+}  // namespace frelm

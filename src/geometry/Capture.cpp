@@ -1,0 +1,86 @@
+#include "geometry/Capture.h"
+
+#include <algorithm>
+
+#include "geometry/TrailClosing.h"
+
+namespace frelm::Capture {
+namespace {
+
+constexpr double LossAllowed = 0.0005;  // shares of the planet
+constexpr double OverlapAllowed = 1e-6;
+constexpr double SeamTolerance = 0.01;  // flat units
+constexpr float TrailThickness = 0.001f;
+
+bool HasNewOverlap(const Territory& before, const Territory& after) {
+    const auto isOld = [&before](const ZoneShape& zone) {
+        return std::ranges::find(before, zone.points, &ZoneShape::points) != before.end();
+    };
+    for (auto a = after.begin(); a != after.end(); ++a) {
+        for (auto b = after.begin(); b != a; ++b) {
+            if ((isOld(*a) && isOld(*b)) || !Outline::Box(a->points).Overlaps(Outline::Box(b->points))) continue;
+            if ((Region({*a}) & Region({*b})).Share() > OverlapAllowed) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<Result> Close(const Territory& before, const Outing& outing, const SurfaceSampler& surface) {
+    constexpr std::size_t FewestPoints = 4;  // two, between the exit and the re-entry
+    if (before.empty() || Outline::Joined(outing.trail).size() < FewestPoints) return std::nullopt;
+    try {
+        Territory after = Construct(before, outing, surface);
+        if (auto gain = Check(before, after)) return Result{std::move(after), std::move(*gain)};
+    } catch (const Cancelled&) {
+        // The repair needs nothing of what the construction lacked.
+    }
+    Territory after = Repair(before, outing.trail, surface);
+    Region gain = Region::Change(before, after).first;
+    return Result{std::move(after), std::move(gain), true};
+}
+
+Territory Construct(const Territory& before, const Outing& outing, const SurfaceSampler& surface) {
+    return TrailClosing(before, outing, surface).DrawShape();
+}
+
+std::optional<Region> Check(const Territory& before, const Territory& after) {
+    if (std::ranges::any_of(after, [](const ZoneShape& zone) { return zone.points.size() < 3; })) return std::nullopt;
+    if (SeamMismatch(after) > SeamMismatch(before) + SeamTolerance || HasNewCrossing(before, after))
+        return std::nullopt;
+    auto [gain, loss] = Region::Change(before, after);
+    if (loss.Share() > LossAllowed || gain.Share() > (1 - Share(before)) / 2 || HasNewOverlap(before, after))
+        return std::nullopt;
+    return std::move(gain);
+}
+
+Territory Repair(const Territory& before, const TrailPieces& trail, const SurfaceSampler& surface) {
+    auto line = Outline::FlatPositions(Outline::Joined(trail));
+    line.insert(line.begin(), NearestOnOutline(before, line.front()).value_or(line.front()));
+    line.push_back(NearestOnOutline(before, line.back()).value_or(line.back()));
+    const auto free = (Region::Planet() - Region(before) - Region::Along(line, TrailThickness)).Pieces();
+    const auto largest = std::ranges::max_element(free, {}, &Region::Share);
+    return (largest == free.end() ? Region::Planet() : Region::Planet() - *largest).ToTerritory(before, surface);
+}
+
+Territory Start(const PointList& outline, const SurfaceSampler& surface) {
+    for (std::size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++) {
+        if (std::abs(outline[i]->uvcoordinate.x - outline[previous]->uvcoordinate.x) > 0.5f)
+            return Region::Inside(outline).ToTerritory({{outline}}, surface);
+    }
+    return {{outline}};
+}
+
+std::optional<Territory> KeepPiece(const Territory& victim, const Region& taken, Vec2 anchor,
+                                   const SurfaceSampler& surface) {
+    constexpr float Reach = 0.25f;  // a contestant counts as inside while any corner of it is
+    const auto pieces = (Region(victim) - taken).Pieces();
+    const auto kept =
+        std::ranges::min_element(pieces, {}, [anchor](const Region& piece) { return piece.DistanceTo(anchor); });
+    if (kept == pieces.end() || kept->DistanceTo(anchor) > Reach) return std::nullopt;
+    Territory territory = kept->ToTerritory(victim, surface);
+    return territory.empty() ? std::nullopt : std::optional(std::move(territory));
+}
+
+}  // namespace frelm::Capture

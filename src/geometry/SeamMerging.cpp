@@ -1,0 +1,178 @@
+// The constructions that join two zones, or go round the planet, by way of the seam and the pole rows.
+
+#include <algorithm>
+#include <numeric>
+
+#include "geometry/TrailClosing.h"
+
+namespace frelm {
+
+using namespace Outline;
+
+namespace {
+
+// The run of the outline from where the trail touches it to a point of the seam.
+PointList GetKeepSegment(const PointList& zone, const Point& contact, const Point& far, bool keepTopEdge,
+                         bool edgeCrossed) {
+    const int side = IsOnBothSide(zone) ? far.Side() : GetSide(zone);
+    const Point& reference = edgeCrossed ? far : At(zone, GetEdgeIndex(zone, !keepTopEdge, side));
+    const int edgeIndex = GetNearestEdgeIndex(zone, keepTopEdge, side, reference, edgeCrossed);
+    return GetSegmentFromList(zone, GetNearestIndex(zone, contact), edgeIndex, (side == 1) != keepTopEdge);
+}
+
+const Point& TopEdgePoint(const PointList& zone, int side = 0) {
+    return At(zone, GetEdgeIndex(zone, true, side));
+}
+
+float MeanV(const PointList& points) {
+    return std::accumulate(points.begin(), points.end(), 0.0f,
+                           [](float sum, const PointPtr& p) { return sum + p->uvcoordinate.y; }) /
+           static_cast<float>(points.size());
+}
+
+// The first, on a tie.
+PointList Smaller(PointList first, PointList second) {
+    return Area(second) < Area(first) ? std::move(second) : std::move(first);
+}
+
+// A zone that goes round the planet, as it is met by a trail from a zone on edge `side`, above it or below.
+struct Band {
+    Band(const PointList& band, const PointList& other, const Point& contact) : side(GetSide(other)) {
+        if (side == 0) throw Cancelled("the other zone lies on no one edge");
+        top = TopEdgePoint(other).uvcoordinate.y > TopEdgePoint(band, side).uvcoordinate.y;
+        ascending = (side > 0) == top;
+        const int start = GetNearestIndex(band, contact);
+        const int beyond = GetNearestEdgeIndex(band, !top, -side, At(band, GetEdgeIndex(band, top, -side)), false);
+        toSameEdge = GetSegmentFromList(band, start, GetEdgeIndex(band, !top, side), ascending);
+        toFarEdge = GetSegmentFromList(band, start, beyond, !ascending);
+    }
+
+    int side;
+    bool top;
+    bool ascending;
+    PointList toSameEdge;
+    PointList toFarEdge;
+};
+
+}  // namespace
+
+PointList TrailClosing::KeepOfStart(const PointList& bridge, bool keepTopEdge, bool edgeCrossed) const {
+    const Point& first = At(bridge, 0);
+    return GetKeepSegment(_zoneStart, first, *bridge.back(), keepTopEdge, edgeCrossed);
+}
+
+PointList TrailClosing::KeepOfEnd(const PointList& bridge, bool keepTopEdge, bool edgeCrossed) const {
+    const Point& first = At(bridge, 0);
+    return GetKeepSegment(_zoneEnd, *bridge.back(), first, keepTopEdge, edgeCrossed);
+}
+
+PointPtr TrailClosing::Corner(float u, float v) const {
+    PointPtr corner = _surface({u, v});
+    corner->isEdgeOfTheWorld = corner->isCorner = true;
+    return corner;
+}
+
+PointList TrailClosing::AddWordlCornerToPointLists(PointList points, bool takeTop) const {
+    if (GetCornerIndex(points, 1, takeTop) >= 0 && GetCornerIndex(points, -1, takeTop) >= 0) return points;
+    const float firstU = points.back()->worldPosition2D.x > points.front()->worldPosition2D.x ? 0 : 1;
+    const PointPtr first = Corner(firstU, takeTop ? 1 : 0);
+    const PointPtr last = Corner(1 - firstU, takeTop ? 1 : 0);
+    first->junction = last->Twin();
+    last->junction = first->Twin();
+    return Joined({{first}, points, {last}});
+}
+
+// Where the new zone now lies along the seam, the zones that face it lose the seam points that have become inland.
+void TrailClosing::RemoveEdgesFromZones(const PointList& newZone, int side) {
+    constexpr float Margin = 0.01f;
+    std::vector<float> ends;
+    for (const PointPtr& edge : GetEdges(newZone)) {
+        if (edge->Side() == side) ends.push_back(edge->uvcoordinate.y);
+    }
+    std::ranges::sort(ends);
+    for (std::size_t pair = 0; pair + 1 < ends.size(); pair += 2) {
+        const auto removable = [&](const PointPtr& p) {
+            return p->isEdgeOfTheWorld && p->Side() != side && p->uvcoordinate.y > ends[pair] + Margin &&
+                   p->uvcoordinate.y < ends[pair + 1] - Margin;
+        };
+        for (const ZoneShape& zone : Territory(_zones)) {
+            PointList kept = zone.points;
+            const auto first = std::ranges::find_if(kept, removable);
+            if (first == kept.end() || GetSide(kept) == side) continue;
+            kept.erase(first, std::find_if(kept.rbegin(), kept.rend(), removable).base());
+            AddZone(std::move(kept));
+            RemoveZone(zone.points);
+        }
+    }
+}
+
+PointList TrailClosing::CloseZoneWithWorldLoop(PointList first, PointList last) const {
+    const bool capped = IsOnBothCorner(_zoneStart);
+    const bool fillTop = capped ? At(_zoneStart, GetEdgeIndex(_zoneStart, false)).uvcoordinate.y > 0.001f
+                                : MeanV(Joined({first, last})) > 0.5f;
+    const bool ascending = fillTop == (first.back()->Side() < 0);
+    first.erase(first.begin());
+    last.pop_back();
+    const auto through = [&](bool ascend) {
+        return Joined({last,
+                       GetSegmentFromList(_zoneStart, GetNearestIndex(_zoneStart, *last.back()),
+                                          GetNearestIndex(_zoneStart, *first.front()), ascend),
+                       first});
+    };
+
+    PointList near = AddWordlCornerToPointLists(ascending ? Reversed(through(false)) : through(true), fillTop);
+    if (!capped) return near;
+    PointList far = AddWordlCornerToPointLists(through(ascending), !fillTop);
+    if (IsOnFourthCorner(_zoneStart)) {
+        near = AddWordlCornerToPointLists(std::move(near), !fillTop);
+        far = AddWordlCornerToPointLists(std::move(far), fillTop);
+    }
+    // With their corners, both candidates touch both edges.
+    return Smaller(std::move(far), std::move(near));
+}
+
+PointList TrailClosing::UnifyZones(PointList bridge) const {
+    const Point& topS = TopEdgePoint(_zoneStart);
+    const Point& topE = TopEdgePoint(_zoneEnd);
+    bridge = WithoutEnds(std::move(bridge));
+    if (IsOnBothSide(_zoneStart)) return UnifyFromBand(bridge);
+    if (IsOnBothSide(_zoneEnd)) return UnifyIntoBand(bridge);
+    if (topS.Side() != topE.Side()) return UnifyOppositeEdges(std::move(bridge));
+
+    const bool startIsHigher = topS.uvcoordinate.y > topE.uvcoordinate.y;
+    const PointList start = KeepOfStart(bridge, startIsHigher);
+    const PointList end = KeepOfEnd(bridge, topS.uvcoordinate.y < topE.uvcoordinate.y);
+    return startIsHigher == (topS.Side() > 0) ? Joined({Reversed(start), bridge, end})
+                                              : Joined({Reversed(end), Reversed(bridge), start});
+}
+
+// The ring that results is closed over one pole or the other, whichever takes less.
+PointList TrailClosing::UnifyOppositeEdges(PointList bridge) const {
+    const bool keepTop = MeanV(Joined({_zoneStart, _zoneEnd, bridge})) <= 0.5f;
+    const bool startOnLeft = GetSide(_zoneStart) < 0;
+    const auto closed = [&](bool top) {
+        const PointList ring = Joined({Reversed(KeepOfStart(bridge, top)), bridge, KeepOfEnd(bridge, top)});
+        return AddWordlCornerToPointLists(startOnLeft ? Reversed(ring) : ring, !top);
+    };
+    return Smaller(closed(keepTop), closed(!keepTop));
+}
+
+PointList TrailClosing::UnifyFromBand(const PointList& bridge) const {
+    const Band band(_zoneStart, _zoneEnd, At(bridge, 0));
+    const PointList kept = KeepOfEnd(bridge, band.top);
+    const PointList other = KeepOfEnd(bridge, !band.top);
+    const PointList joined = band.ascending ? Joined({band.toSameEdge, Reversed(kept), Reversed(bridge)})
+                                            : Joined({Reversed(band.toSameEdge), bridge, kept});
+    const PointList around = Joined({Reversed(band.toFarEdge), bridge, other});
+    return Smaller(joined,
+                   AddWordlCornerToPointLists(band.side < 0 && !band.top ? around : Reversed(around), band.top));
+}
+
+PointList TrailClosing::UnifyIntoBand(const PointList& bridge) const {
+    const Band band(_zoneEnd, _zoneStart, At(bridge, static_cast<int>(bridge.size()) - 1));
+    const PointList joined = Joined({Reversed(KeepOfStart(bridge, band.top)), bridge, band.toSameEdge});
+    const PointList around = Joined({Reversed(KeepOfStart(bridge, !band.top)), bridge, band.toFarEdge});
+    return Smaller(band.ascending ? joined : Reversed(joined), AddWordlCornerToPointLists(around, band.top));
+}
+
+}  // namespace frelm
