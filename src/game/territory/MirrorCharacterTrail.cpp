@@ -1,0 +1,274 @@
+// The twin's trail, and its passage into and out of zones.
+
+#include <algorithm>
+
+#include "engine/physics/Physics3D.h"
+#include "engine/scene/Time.h"
+#include "game/config/Layers.h"
+#include "game/config/RemoteConfigsLoader.h"
+#include "game/match/Character.h"
+#include "game/match/PoolManager.h"
+#include "game/territory/MirrorCharacter.h"
+#include "game/territory/TrailCollider.h"
+#include "game/world/Trail3D.h"
+#include "game/world/Zone3D.h"
+#include "kit/VibrationUtils.h"
+
+namespace frelm {
+namespace {
+
+constexpr float RayHeight = 0.5f;
+
+void StickPointToEdge(Point& point, float v) {
+    point.uvcoordinate = {point.Side() > 0 ? 1.0f : 0.0f, v};
+    point.worldPosition2D = point.uvcoordinate * FlatSize;
+    point.isEdgeOfTheWorld = true;
+    point.SetIntPoint({});
+}
+
+}  // namespace
+
+void MirrorCharacter::OnCreate() {
+    _collider = Object().Get<BoxCollider2D>();
+    const auto onZone = [this](void (MirrorCharacter::*handler)(FlatZone&)) {
+        return [this, handler](Collider2D& other) {
+            auto* zone = other.Object().tag == Tags::Zone ? other.Object().Get<FlatZone>() : nullptr;
+            if (zone && zone->Owner && Owner && !Owner->Dead()) (this->*handler)(*zone);
+        };
+    };
+    _collider->Entered.Subscribe(*this, onZone(&MirrorCharacter::OnTriggerEnter));
+    _collider->Exited.Subscribe(*this, onZone(&MirrorCharacter::OnTriggerExit));
+}
+
+void MirrorCharacter::Update() {
+    if (!_isInEnemyZone || !Owner || Owner->IA || Owner->Dead()) return;
+    const ZoneHapticsConfig& haptics = Remote().ZoneHapticsConfig;
+    if (haptics.isEnabled) VibrationUtils::Vibrate(static_cast<VibrationType>(haptics.vibrationType));
+}
+
+void MirrorCharacter::OnDestroy() {
+    RemoveTrailColliders();
+    registeredZoneList.clear();
+    _zoneStart = _zoneEnd = _currentZone = nullptr;
+    Owner = nullptr;
+}
+
+std::array<Vec2, 4> MirrorCharacter::Probes() const {
+    const Vec2 reach = _collider->GetBounds().Size() / 2 * 0.75f;
+    const Vec2 right = Object().Right().XY() * reach.x;
+    const Vec2 up = Object().Up().XY() * reach.y;
+    const Vec2 at = FlatPosition();
+    return {at + right + up, at + right - up, at - right + up, at - right - up};
+}
+
+void MirrorCharacter::Move(Vec2 uvCoordinate) {
+    if (std::exchange(_groundChanged, false) && _inZone && !OwnZoneUnderfoot()) {
+        if (FlatZone* zone = NearestOwnZone(FlatPosition())) OnZoneExit(*zone);
+    }
+    Object().SetPosition(ToVec3(uvCoordinate * FlatSize));
+    if (!ForwardPoint) return;
+    Vec2 direction = ForwardPoint->worldPosition2D - ActualPoint->worldPosition2D;
+    direction.x -= FlatSize * std::round(direction.x / FlatSize);
+    Object().SetRotation(Quat::AngleAxis(-SignedAngle(ToVec3(direction), Vec3::Up, Vec3::Forward), Vec3::Forward));
+}
+
+void MirrorCharacter::AddPoint(const PointPtr& point) {
+    if (_inZone || !_zoneStart || _zoneStart->IsPointInside(point->worldPosition2D)) return;
+    // Its own copy: a crossing of the seam moves it, and the contestant still needs where it really stood.
+    const PointPtr recorded = point->Copy();
+    recorded->junction = nullptr;
+    if (_pointsLists.empty()) _pointsLists.emplace_back();
+    if (const PointList& piece = _pointsLists.back();
+        !piece.empty() && std::abs(piece.back()->uvcoordinate.x - recorded->uvcoordinate.x) > 0.5f) {
+        SplitAtSeam(*piece.back(), *recorded);
+    }
+    _pointsLists.back().push_back(recorded);
+    RefreshTrailCollider();
+
+    constexpr int PointsPerObstacle = 2;
+    if (++_pointObstacleCounter % PointsPerObstacle == 0) PointAddedEv.Raise();
+}
+
+void MirrorCharacter::SplitAtSeam(Point& previous, Point& next) {
+    StickPointToEdge(previous, previous.uvcoordinate.y);
+    StickPointToEdge(next, previous.uvcoordinate.y);
+    next.junction = previous.Twin();
+    previous.junction = next.Twin();
+    RefreshTrailCollider();
+    _pointsLists.emplace_back();
+    AddTrailCollider();
+}
+
+void MirrorCharacter::AddTrailCollider() {
+    if (trailCutted) return;
+    TrailCollider& collider = PoolManager::instance->GetTrailCollider();
+    collider.Owner = Owner;
+    _trailColliders.emplace_back(collider);
+}
+
+void MirrorCharacter::RefreshTrailCollider() {
+    if (!_trailColliders.empty())
+        _trailColliders.back()->Collider().SetPoints(Outline::FlatPositions(_pointsLists.back()));
+}
+
+void MirrorCharacter::RemoveTrailColliders() {
+    for (const auto& collider : std::exchange(_trailColliders, {})) {
+        if (collider) collider->Disable();
+    }
+}
+
+void MirrorCharacter::KillAnimation() {
+    RemoveTrailColliders();
+    trailCutted = true;
+}
+
+void MirrorCharacter::AntiSuicideTrailRecalculation(Vec3 hitPosition) {
+    const PointList whole = Outline::Joined(_pointsLists);
+    if (whole.empty()) return;
+    const PointPtr nearest = *std::ranges::min_element(
+        whole, {}, [hitPosition](const PointPtr& p) { return Distance(p->worldPosition3D, hitPosition); });
+    while (std::ranges::find(_pointsLists.back(), nearest) == _pointsLists.back().end()) _pointsLists.pop_back();
+    PointList& piece = _pointsLists.back();
+    piece.erase(std::ranges::find(piece, nearest) + 1, piece.end());
+
+    for (; _trailColliders.size() > _pointsLists.size(); _trailColliders.pop_back()) _trailColliders.back()->Disable();
+    RefreshTrailCollider();
+    std::erase_if(registeredZoneList, [this](const ZoneTrailCut& cut) {
+        return cut.crossing.trailExitIndex < 0 || cut.crossing.trailExitIndex >= std::ssize(_pointsLists.front());
+    });
+}
+
+void MirrorCharacter::ResetToInside() {
+    RemoveTrailColliders();
+    DrawShapeEnded();
+    registeredZoneList.clear();
+    trailCutted = false;
+    if (_zoneStart) _zoneStart->ReinitPlayerExitPosition();
+    _zoneStart = nullptr;
+    _pointStart = nullptr;
+    _inZone = _groundChanged = true;
+}
+
+FlatZone* MirrorCharacter::OwnZoneUnderfoot() const {
+    const auto found =
+        std::ranges::find_if(_zones, [this](const auto& zone) { return _collider->Touches(zone->Collider()); });
+    return found == _zones.end() ? nullptr : found->Get();
+}
+
+FlatZone* MirrorCharacter::NearestOwnZone(Vec2 position) const {
+    const auto found = std::ranges::min_element(_zones, {}, [position](const auto& zone) {
+        return Distance(zone->ZonePoints()[zone->GetIndexByPosition(position)]->worldPosition2D, position);
+    });
+    return found == _zones.end() ? nullptr : found->Get();
+}
+
+TakeOver::Crossing& MirrorCharacter::GetRegisteredZoneTrailCut(FlatZone& zone) {
+    const auto found = std::ranges::find(registeredZoneList, Handle<FlatZone>(zone), &ZoneTrailCut::zone);
+    return (found != registeredZoneList.end() ? *found : registeredZoneList.emplace_back(ZoneTrailCut{zone})).crossing;
+}
+
+void MirrorCharacter::OnTriggerEnter(FlatZone& zone) {
+    if (zone.Owner == Owner) {
+        registeredZoneList.clear();
+        if (!_inZone) OnZoneEnter(zone);
+        if (Owner->Trail3D()) Owner->Trail3D()->crossEnemyZoneTrailIndex = -1;
+        return;
+    }
+    if (Owner->Trail3D()) Owner->Trail3D()->UpdateCrossEnemyIndex();
+    if (Remote().TakeEnemyZoneConfig.isEnabled && !_pointsLists.empty() && !_pointsLists.front().empty()) {
+        int& entry = GetRegisteredZoneTrailCut(zone).enterZonePointIndex;
+        if (entry < 0) entry = zone.GetIndexByPosition(FlatPosition());
+    }
+    _isInEnemyZone = true;
+    _enteredEnemyZoneAt = Time::RealNow();
+}
+
+void MirrorCharacter::OnTriggerExit(FlatZone& zone) {
+    constexpr double JustNow = 0.1;
+    _isInEnemyZone = false;
+    if (FlatZone* own = OwnZoneUnderfoot()) {
+        _currentZone = own;  // from one own zone to the next is no exit
+    } else if (zone.Owner == Owner) {
+        OnZoneExit(zone);
+        _isInEnemyZone = Time::RealNow() - _enteredEnemyZoneAt < JustNow;
+    } else if (!_pointsLists.empty()) {
+        TakeOver::Crossing& crossing = GetRegisteredZoneTrailCut(zone);
+        crossing.trailExitIndex = static_cast<int>(_pointsLists.front().size()) - 1;
+        crossing.exitZonePointIndex = zone.GetIndexByPosition(FlatPosition());
+    }
+}
+
+void MirrorCharacter::OnZoneExit(FlatZone& zone) {
+    Owner->OnZoneExit();
+    if (!std::exchange(_inZone, false)) return;
+    AddTrailCollider();
+    // By the distance on the planet: the step out may have been over the seam.
+    const auto& outline = zone.ZonePoints();
+    const auto nearest = std::ranges::min_element(outline, {}, [this](const PointPtr& p) {
+        return (p->worldPosition3D - ActualPoint->worldPosition3D).SqrLength();
+    });
+    MarkExit(zone, (*nearest)->worldPosition2D);
+    ClearTrailEv.Raise();
+    SetFirstPoint();
+}
+
+void MirrorCharacter::MarkExit(FlatZone& zone, Vec2 position) {
+    zone.SetPlayerExitPosition(position);
+    _zoneStart = _currentZone = zone;
+    _pointStart = zone.ZonePoints()[zone.IndexExit()];
+}
+
+void MirrorCharacter::SetFirstPoint() {
+    _pointsLists.assign(1, {});
+    if (!LastPoint) return;
+    const Vec3 here = ActualPoint->worldPosition3D;
+    const Vec3 up = Owner->references.playerContainer->Up();
+    // Where the ray finds no wall, the contestant's own place stands in, as a construction drops this point.
+    const PointPtr exit = GetEnterOrExitPoint(here + up * RayHeight, LastPoint->worldPosition3D - here);
+    _pointsLists.back().push_back(exit ? exit : ActualPoint->Copy());
+}
+
+void MirrorCharacter::SetLastPoint() {
+    if (_pointsLists.empty() || !LastPoint) return;
+    const SceneObject& body = *Owner->references.playerContainer;
+    const Vec3 here = ActualPoint->worldPosition3D;
+    PointPtr entry =
+        GetEnterOrExitPoint(here + body.Up() * RayHeight - body.Forward(), here - LastPoint->worldPosition3D);
+    if (!entry) entry = ActualPoint->Copy();
+    PointList& piece = _pointsLists.back();
+    while (piece.size() > 1 && Dot(piece.back()->worldPosition3D - entry->worldPosition3D, body.Forward()) > 0)
+        piece.pop_back();
+    piece.push_back(entry);
+}
+
+PointPtr MirrorCharacter::GetEnterOrExitPoint(Vec3 origin, Vec3 direction) const {
+    // A wall further off than this is another stretch of the outline than the one that was just passed.
+    constexpr float Reach = 3;
+    for (const RaycastHit& wall : Physics::RaycastAll(origin, direction, Reach, Layers::Zone3D)) {
+        const auto* zone = wall.collider->Object().GetInParents<Zone3D>();
+        if (!zone || zone->FlatZone()->Owner != Owner) continue;
+        const RaycastHit ground =
+            Physics::Raycast(wall.point, -Owner->references.playerContainer->Up(), 1, Layers::Planet);
+        return ground
+                   ? std::make_shared<Point>(ground.point, ActualPoint->worldNormal, ground.uv, ground.triangleIndex, 0)
+                   : nullptr;
+    }
+    return nullptr;
+}
+
+void MirrorCharacter::OnZoneEnter(FlatZone& zone) {
+    SetLastPoint();
+    Owner->OnZoneEnter();
+    Owner->StopDrawing();
+    RemoveTrailColliders();
+    _zoneEnd = zone;
+    if (trailCutted) {
+        Owner->CancelDeathAnimation();
+    } else {
+        DrawShape();
+    }
+    ResetToInside();
+    if (FlatZone* own = OwnZoneUnderfoot()) _currentZone = own;
+}
+
+}  // namespace frelm

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+#include "geometry/Point.h"
+
+namespace frelm {
+
+// Keeps what is built at run time for use again, all run long. Null, or what is free already, may be given back.
+class CustomPool : public Component {
+public:
+    static inline Handle<CustomPool> Instance;
+
+    MeshPtr GetMesh();  // empty
+    void ReleaseMesh(const MeshPtr& mesh);
+
+    MaterialPtr GetMaterial(const Material& source);
+    // With the properties of its last use: set every one that matters.
+    MaterialPtr GetMaterial(const std::string& shader);
+    void ReleaseMaterial(const MaterialPtr& material);
+
+    PointPtr GetPoint(const Point& source);
+    void ReleasePoint(const PointPtr& point);
+
+    void OnCreate() override;
+
+private:
+    std::deque<MeshPtr> meshes;
+    std::deque<MaterialPtr> materials;
+    std::deque<PointPtr> points;
+};
+
+}  // namespace frelm
