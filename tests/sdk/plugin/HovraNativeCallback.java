@@ -1,0 +1,5 @@
+package io.zarquen.hovra;
+
+public interface HovraNativeCallback {
+    void onEvent(String propsStr);
+}
