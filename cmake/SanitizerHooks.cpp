@@ -1,0 +1,31 @@
+// What the sanitizers have to be told about the graphics driver and Java. Nothing of our own is suppressed.
+
+extern "C" {
+
+// Java makes faults on purpose and handles them itself, and its thread-local storage confuses the leak check.
+const char* __asan_default_options() {
+    return "handle_segv=0:intercept_tls_get_addr=0";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libjvm.so\n";
+}
+
+const char* __tsan_default_options() {
+    return "handle_segv=0";
+}
+
+// Neither library is instrumented, so the ordering that they do keep cannot be seen.
+const char* __tsan_default_suppressions() {
+    return "race:swrast_dri.so\ncalled_from_lib:libjvm.so\n";
+}
+
+// A driver that is unloaded takes with it the only pointers to what it keeps for good, which would read as leaks.
+int dlclose(void*) {
+    return 0;
+}
+}
