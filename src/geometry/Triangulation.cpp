@@ -90,8 +90,10 @@ private:
     void InterpolateNewVertices() {
         for (const auto constraint : _mesh.constraints()) {
             const auto along = _mesh.vertices_in_constraint(constraint);
+            auto last = along.end();
+            --last;  // std::prev takes it for a forward iterator
             const VertexPoint from = _result.Vertices[(*along.begin())->info().id];
-            const VertexPoint to = _result.Vertices[(*std::prev(along.end()))->info().id];
+            const VertexPoint to = _result.Vertices[(*last)->info().id];
             for (const auto vertex : along) {
                 if (vertex->info().id >= 0) continue;
                 const Vec2 at{static_cast<float>(CGAL::to_double(vertex->point().x())),
