@@ -143,7 +143,7 @@ void MirrorCharacter::CutOtherZones(const Region& gain, const Character* spared)
         return std::ranges::any_of(_zones,
                                    [&point](const auto& zone) { return zone->IsPointInside(point->worldPosition2D); });
     };
-    const auto players = SpawnManager::Instance->Players();
+    const auto players = SpawnManager::Instance->Players;
     for (const auto& rival : players) {
         if (!rival || rival == Owner || rival == spared || (rival->Dead() && rival->IA)) continue;
         MirrorCharacter& twin = *rival->references.MirrorCharacter;

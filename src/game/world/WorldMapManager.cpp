@@ -24,7 +24,7 @@ const Planet::PlanetObject& World() {
 }
 
 Character& Player() {
-    return *SpawnManager::Instance->MainPlayer();
+    return *SpawnManager::Instance->MainPlayer;
 }
 
 void KillAll(const std::vector<Handle<Zone3D>>& bodies) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace frelm {
+
+class Character;
+
+// Creates every contestant with its twin, and keeps the bots topped up.
+class SpawnManager : public Component {
+public:
+    struct References {
+        Template character3DPrefab;
+        Template character2DPrefab;
+    } references;
+
+    static inline Handle<SpawnManager> Instance;
+
+    Handle<Character> MainPlayer;            // stays readable after its death
+    std::vector<Handle<Character>> Players;  // bots leave at their death; the player stays
+
+    void SpawnPlayers();
+    void RemovePlayer(Character& character);
+    // Every bot falls to the player, and no more come.
+    void KillAll();
+    void OnGameOver();
+    void EnableMoveComponents(bool enable) const;
+
+    void OnCreate() override { Instance = this; }
+
+private:
+    void CreatePlayer(bool isIA);
+    std::vector<Vec2> GetIsolatedSpawnPoints(const std::vector<Vec2>& candidates) const;
+    Routine RespawnRoutine(float delay);
+
+    RoutineHandle c_RespawnRoutine;
+    int idCounter = 0;
+    bool norespawn = false;
+};
+
+}  // namespace frelm

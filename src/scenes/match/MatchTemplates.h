@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace frelm::MatchTemplates {
+
+Template Contestant();
+Template Twin();
+Template TrailPiece();
+Template Coin();
+Template Gem();
+Template Marker();
+
+}  // namespace frelm::MatchTemplates
