@@ -40,8 +40,9 @@ glm::mat4 ViewProjection(const Camera& camera) {
     const bool flat = camera.orthographicSize > 0;
     const Vec2 half = camera.HalfView() * (flat ? 1 : camera.nearPlane);
     const auto project = flat ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
-    return project(-half.x, half.x, -half.y * (1 + camera.lensShift), half.y * (1 - camera.lensShift), camera.nearPlane,
-                   camera.farPlane) *
+    // Shifted afterwards: GLM's left-handed frustum takes an off-centre one the wrong way round.
+    return glm::translate(glm::mat4(1), {0, camera.lensShift, 0}) *
+           project(-half.x, half.x, -half.y, half.y, camera.nearPlane, camera.farPlane) *
            Looking(camera.Object().Position(), camera.Object().Rotation());
 }
 

@@ -81,7 +81,7 @@ bool Control::IsInteractable() const {
     for (const SceneObject* object = &Object(); object; object = object->Parent()) {
         if (const auto* group = object->Get<CanvasGroup>(); group && !group->interactable) return false;
     }
-    return interactable && IsRunning();
+    return interactable && IsRunning() && !IsDoomed();
 }
 
 std::optional<Vec2> Control::PressPoint() const {
