@@ -32,6 +32,8 @@ Template SkillRow(Skin::SKILLS skill) {
     return {
         name, [name](SceneObject& row) {
             row.Add<RectTransform>().size = RowSize;
+            ui::Shape(row, "shadow",
+                      {.at = {0, -2}, .size = RowSize + Vec2{4, 8}, .color = ui::Ink.WithAlpha(0.16f), .radius = 22});
             ui::Card(row, "card", {.radius = 20});
             auto& element = row.Add<UISkillElement>();
             UISkillElement::References& references = element.references;
@@ -64,7 +66,7 @@ UISKills& BuildSkills(SceneObject& parent, const ui::Look& look) {
     SceneObject& list = ui::Group(parent, "skills", look);
     auto& grid = list.Add<GridLayout>();
     grid.columns = 2;
-    grid.pitch = RowSize + Vec2{8, 8};
+    grid.pitch = RowSize + Vec2{10, 12};
     auto& skills = list.Add<UISKills>();
     skills.references.SkillElementPrefab = SkillRow;
     return skills;

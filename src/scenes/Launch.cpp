@@ -1,0 +1,77 @@
+#include "scenes/Launch.h"
+
+#include <random>
+
+#include "engine/math/Random.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Font.h"
+#include "game/config/Constants.h"
+#include "game/config/FeatureManager.h"
+#include "game/config/PellomirsConfigs.h"
+#include "game/config/SoundManager.h"
+#include "game/home/LoadingScreen.h"
+#include "kit/behaviours/Migration.h"
+#include "kit/theme/Theme.h"
+#include "scenes/Planets.h"
+#include "scenes/home/HomeScene.h"
+#include "scenes/match/GameScene.h"
+#include "scenes/offers/Offers.h"
+#include "scenes/skins/SkinScreens.h"
+#include "sdk/Tamblor.h"
+
+namespace frelm {
+namespace {
+
+template <class T>
+T& AddRoot(const std::string& name) {
+    return SceneObject::Create(name).Add<T>();
+}
+
+void BuildVariants() {
+    SceneObject& object = AddRoot<FeatureManager>("FeatureManager").Object();
+    object.Add<FeverMode>().state = AbstractFeature::State::Validated;
+    object.Add<CollectX2>().state = AbstractFeature::State::Validated;
+    object.Add<AutoFS>().ABGroup = "AutoFS";
+}
+
+void BuildLoadingScreen() {
+    auto& screen = AddRoot<LoadingScreen>("LoadingScreen");
+    screen.loadingScreenCanvas = &ui::Page("cover", ui::Order::Sheet, &screen.Object());
+    ui::Title(ui::Backdrop(*screen.loadingScreenCanvas, "night", ui::Night).Object(), "title",
+              {.size = {400, 110}, .label = "FRELM", .font = 104});
+}
+
+// All that is made here lasts for the run, so a later load of this scene only leads home again.
+void BuildBoot() {
+    if (LoadingScreen::Instance) return LoadingScreen::GoToHome();
+    AddRoot<Migration>("Migration");
+    BuildOffers();
+    AddRoot<PellomirsConfigsManager>("PellomirsConfigsManager");
+    AddRoot<SoundManager>("SoundManager");
+    BuildVariants();
+    BuildAchievements();
+    BuildSkinManager();
+    BuildPlanetManager();
+    BuildLoadingScreen();
+}
+
+}  // namespace
+
+void Launch(const LaunchOptions& options) {
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    if (options.size) Screen::SetSize(*options.size);
+    Font::Check();
+    Tuning();
+    Files::OpenDataFolder(options.dataDir);
+    Preferences::Open();
+    Tamblor::Start(options.config);
+
+    Scenes::Register("Boot", BuildBoot);
+    Scenes::Register("Home", [] { BuildHome(false); });
+    Scenes::Register("Home2", [] { BuildHome(true); });
+    Scenes::Register("Game", BuildGame);
+    Scenes::Load(0);
+}
+
+}  // namespace frelm

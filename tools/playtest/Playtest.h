@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/storage/Files.h"
+#include "playtest/MatchWatch.h"
+#include "playtest/Pilot.h"
+#include "scenes/Launch.h"
+
+namespace frelm {
+
+// A run of the real game with no window, changed by nothing but input. It starts online and on the home screen's first
+// frame, and reads nothing of the user's own: without a folder or a configuration it has fresh, empty ones.
+class Playtest {
+public:
+    explicit Playtest(LaunchOptions options);
+    ~Playtest();
+    Playtest(const Playtest&) = delete;
+    Playtest& operator=(const Playtest&) = delete;
+
+    // Carries out one command of docs/scripted-play.md. Throws when it cannot, or when what it expects does not hold.
+    Json Execute(const std::string& line);
+
+    // One frame, once the workers are done, so that their pace changes nothing.
+    void Step();
+    Json State() const;
+
+private:
+    class Arguments;
+
+    void StepUntil(const std::function<bool()>& done, const std::function<std::string()>& failure);
+    void Wait(const std::string& name);
+    void Tap(const std::string& name);
+    void Scroll(const std::string& name, float notches);
+    void Key(const std::string& name);
+    Json Drive(const std::function<std::optional<std::string>()>& steer);
+    Json GoTo(Vec2 uv);
+    Json Hunt();
+
+    Files::TemporaryFolder _scratch;
+    MatchWatch _match;
+    Pilot _pilot;
+};
+
+}  // namespace frelm
