@@ -21,7 +21,7 @@ int Cheapest(const PointList& points, Cost cost) {
     return best;
 }
 
-bool IsOnEdge(const Point& point, int side) {
+bool LiesOnEdge(const Point& point, int side) {
     return point.isEdgeOfTheWorld && (side == 0 || point.Side() == side);
 }
 
@@ -103,7 +103,7 @@ PointList GetEdges(const PointList& points) {
 int GetEdgeIndex(const PointList& points, bool chooseTop, int side) {
     return Cheapest(points, [=](const Point& p) {
         const float v = p.uvcoordinate.y;
-        return !IsOnEdge(p, side) || (chooseTop && side != 0 && v <= 0) ? INFINITY : chooseTop ? -v : v;
+        return !LiesOnEdge(p, side) || (chooseTop && side != 0 && v <= 0) ? INFINITY : chooseTop ? -v : v;
     });
 }
 
@@ -124,13 +124,21 @@ int GetSide(const PointList& points) {
     return top < 0 || IsOnBothSide(points) ? 0 : points[top]->Side();
 }
 
+bool IsClockwise(const PointList& points) {
+    return !IsOnEdge(points) || (points.front()->Side() > 0) != (GetEdgeIndex(points, true) == 0);
+}
+
+bool CheckClockwise(const PointList& points, int indexExit, int indexEnter) {
+    return (indexExit < indexEnter) == (std::ssize(points) / 2 < std::abs(indexExit - indexEnter));
+}
+
 bool IsOnBothSide(const PointList& points) {
     return GetEdgeIndex(points, false, 1) >= 0 && GetEdgeIndex(points, false, -1) >= 0;
 }
 
 int GetCornerIndex(const PointList& points, int side, bool top) {
     return Cheapest(points, [=](const Point& p) {
-        return p.isCorner && IsOnEdge(p, side) && (p.uvcoordinate.y > 0.5f) == top ? 0 : INFINITY;
+        return p.isCorner && LiesOnEdge(p, side) && (p.uvcoordinate.y > 0.5f) == top ? 0 : INFINITY;
     });
 }
 

@@ -50,6 +50,12 @@ int GetEdgeIndex(const PointList& points, bool chooseTop, int side = 0);
 int GetNearestEdgeIndex(const PointList& points, bool chooseTop, int side, const Point& point, bool skipFirst);
 // 0 for an outline on both sides or on neither.
 int GetSide(const PointList& points);
+inline bool IsOnEdge(const PointList& points) {
+    return GetEdgeIndex(points, true) >= 0;
+}
+// Guesses at the winding: from where the top seam point stands in the list, and from the order of a trail's ends.
+bool IsClockwise(const PointList& points);
+bool CheckClockwise(const PointList& points, int indexExit, int indexEnter);
 bool IsOnBothSide(const PointList& points);
 bool IsOnBothCorner(const PointList& points);
 bool IsOnFourthCorner(const PointList& points);

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "geometry/CutSystem.h"
+#include "geometry/TakeOver.h"
+#include "support/FlatFigures.h"
+
+namespace frelm {
+namespace {
+
+using namespace Figures;
+
+constexpr double Tolerance = 0.0003;
+
+Territory Cap(float fromY) {
+    return Capture::Start(Outline::Joined(Walk({{0.1f, fromY}, {99.9f, fromY}})), Surface);
+}
+
+Territory Both(Territory a, const Territory& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// What later captures, the slabs and the progress file all rely on.
+void ExpectSound(const Territory& territory) {
+    EXPECT_FALSE(HasNewCrossing({}, territory));
+    EXPECT_LT(SeamMismatch(territory), 0.01);
+    for (const ZoneShape& zone : territory) {
+        EXPECT_GT(Outline::SignedArea(zone.points), 0);
+        for (const PointPtr& point : zone.points) {
+            const float x = point->worldPosition2D.x;
+            ASSERT_EQ(point->isEdgeOfTheWorld, x == 0 || x == FlatSize);
+            ASSERT_NEAR(point->worldPosition3D.Length(), 50, 0.1);
+        }
+    }
+}
+
+TEST(Capture, GivesTheAreaKnownInClosedForm) {
+    const Rect home{{40, 40}, {50, 50}};
+    const Rect bySeam{{90, 40}, {97, 50}};
+    const Rect astride{{95, 40}, {105, 50}};
+    const Rect north{{40, 80}, {50, 86}};
+    const Rect south{{40, 14}, {50, 20}};
+    const struct {
+        const char* name;
+        Territory before;
+        std::vector<Vec2> trail;
+        double gain;
+        bool spliced;  // whether the construction alone must be enough
+    } outings[] = {
+        {"plain", Block(home), {{50, 42}, {60, 42}, {60, 48}, {50, 48}}, ShareOf({{50, 42}, {60, 48}}), true},
+        {"plain, clockwise",
+         Block(home),
+         {{50, 48}, {60, 48}, {60, 42}, {50, 42}},
+         ShareOf({{50, 42}, {60, 48}}),
+         true},
+        {"over the seam and back",
+         Block(bySeam),
+         {{97, 42}, {110, 42}, {110, 48}, {97, 48}},
+         ShareOf({{97, 42}, {110, 48}}),
+         true},
+        {"from one half to the other",
+         Block(astride),
+         {{97, 50}, {97, 60}, {103, 60}, {103, 50}},
+         ShareOf({{97, 50}, {103, 60}}),
+         true},
+        {"starting beside the seam",
+         Block(astride),
+         {{99.7f, 50}, {99.7f, 60}, {96, 60}, {96, 50}},
+         ShareOf({{96, 50}, {99.7f, 60}}),
+         false},
+        {"round the north pole",
+         Block(north),
+         {{50, 83}, {140, 83}},
+         ShareOf({{0, 83}, {100, 100}}) - ShareOf({{40, 83}, {50, 86}}),
+         false},
+        {"round the south pole",
+         Block(south),
+         {{40, 17}, {-50, 17}},
+         ShareOf({{0, 0}, {100, 17}}) - ShareOf({{40, 14}, {50, 17}}),
+         false},
+        {"across a pole",
+         Block(north),
+         {{45, 86}, {45, 99.9f}, {95, 99.9f}, {95, 83}, {50, 83}},
+         ShareOf({{45, 83}, {95, 100}}) - ShareOf({{45, 83}, {50, 86}}),
+         false},
+        {"joining two zones the long way",
+         Block({{95, 70}, {105, 80}}),
+         {{5, 75}, {95, 75}},
+         ShareOf({{0, 75}, {100, 100}}) - ShareOf({{95, 75}, {105, 80}}),
+         false},
+        {"joining two zones apart", Both(Block(home), Block({{60, 40}, {70, 50}})), {{50, 45}, {60, 45}}, 0, false},
+        {"from a cap, all the way round",
+         Cap(70),
+         {{20, 70}, {20, 60}, {110, 60}, {110, 70}},
+         ShareOf({{20, 60}, {110, 70}}),
+         false},
+        // The loop's inside is the larger part of what is free, so all else is taken.
+        {"a keyhole",
+         Cap(80),
+         {{5, 80}, {5, 10}, {95, 10}, {95, 80}},
+         ShareOf({{0, 0}, {100, 80}}) - ShareOf({{5, 10}, {95, 80}}),
+         false},
+    };
+    for (const auto& outing : outings) {
+        SCOPED_TRACE(outing.name);
+        const auto result = Capture::Close(outing.before, OutingAlong(outing.before, outing.trail), Surface);
+        ASSERT_TRUE(result);
+        EXPECT_NEAR(Share(result->territory) - Share(outing.before), outing.gain, Tolerance);
+        EXPECT_NEAR(result->gain.Share(), outing.gain, Tolerance);
+        EXPECT_FALSE(outing.spliced && result->repaired);
+        EXPECT_EQ(Region(result->territory).Pieces().size(), 1U);
+        ExpectSound(result->territory);
+    }
+}
+
+TEST(Capture, TheSquareLessOneLoopIsHoleyAndCanGrowAgain) {
+    const Rect free{{20, 20}, {80, 80}};
+    const Territory holey = (Region::Planet() - Region(Block(free))).ToTerritory({}, Surface);
+    ASSERT_EQ(holey.size(), 1U);
+    EXPECT_TRUE(holey.front().isHoley);
+    EXPECT_TRUE(Outline::IsOnFourthCorner(holey.front().points));
+    EXPECT_NEAR(Share(holey), 1 - ShareOf(free), 1e-6);
+
+    const auto result = Capture::Close(holey, OutingAlong(holey, {{70, 20}, {70, 80}}), Surface);
+    EXPECT_NEAR(Share(result->territory), 1 - ShareOf({{20, 20}, {70, 80}}), Tolerance);
+    EXPECT_TRUE(result->territory.front().isHoley);
+    ExpectSound(result->territory);
+}
+
+TEST(Capture, TheCheckRefusesEachKindOfWrongResult) {
+    const Territory before = Block({{40, 40}, {50, 50}});
+    Territory twisted = before;
+    std::swap(twisted[0].points[3], twisted[0].points[90]);
+    EXPECT_TRUE(Capture::Check(before, Block({{40, 40}, {60, 50}})));
+    EXPECT_FALSE(Capture::Check(before, twisted));
+    EXPECT_FALSE(Capture::Check(before, Block({{45, 40}, {70, 50}})));                // ground lost
+    EXPECT_FALSE(Capture::Check(before, Block({{1, 5}, {99, 95}})));                  // the wrong side
+    EXPECT_FALSE(Capture::Check(before, Both(before, Block({{42, 42}, {48, 48}}))));  // owned twice
+    EXPECT_FALSE(
+        Capture::Check(before, Both(before, {Block({{95, 10}, {105, 20}})[0]})));  // half of a zone on the seam
+}
+
+TEST(Capture, OnlyATrailTooShortToEncloseAnythingIsCancelled) {
+    const Territory before = Block({{40, 40}, {50, 50}});
+    EXPECT_FALSE(Capture::Close(before, OutingAlong(before, {{50, 45}, {50.3f, 45}}), Surface));
+
+    Capture::Outing lost = OutingAlong(before, {{50, 42}, {60, 42}, {60, 48}, {50, 48}});
+    lost.zoneStart = -1;
+    EXPECT_NEAR(Capture::Close(before, lost, Surface)->gain.Share(), ShareOf({{50, 42}, {60, 48}}), Tolerance);
+}
+
+TEST(StartOutline, IsSplitAtTheSeamAndClosedOverAPole) {
+    const Territory astride = Block({{92, 30}, {104, 45}});
+    EXPECT_EQ(astride.size(), 2U);
+    EXPECT_NEAR(Share(astride), ShareOf({{92, 30}, {104, 45}}), Tolerance);
+    ExpectSound(astride);
+    EXPECT_NEAR(Share(Cap(85)), ShareOf({{0, 85}, {100, 100}}), Tolerance);
+    EXPECT_NEAR(Share(Cap(15)), ShareOf({{0, 0}, {100, 15}}), Tolerance);
+    ExpectSound(Cap(15));
+}
+
+TEST(Cut, KeepsThePointsOfBothOutlinesAndTheClaimersNumbers) {
+    const Territory victim = Block({{40, 40}, {60, 50}});
+    const Territory claimer = Block({{48.1f, 30.1f}, {52.1f, 60.1f}});
+    Outline::SetIds(claimer[0].points);
+    const auto pieces = CutSystem::Cut(victim[0].points, claimer);
+    ASSERT_EQ(pieces.size(), 2U);
+    EXPECT_NEAR(Share({{pieces[0]}, {pieces[1]}}), ShareOf({{40, 40}, {56, 50}}), Tolerance);
+    for (int i = 0; i < std::ssize(claimer[0].points); ++i) ASSERT_EQ(claimer[0].points[i]->index, i);
+    EXPECT_TRUE(CutSystem::Cut(victim[0].points, Block({{30, 30}, {70, 60}})).empty());
+}
+
+TEST(Cut, LeavesARivalOnTheSeamThePieceOfThePlanetThatHoldsIt) {
+    const Territory victim = Block({{90, 40}, {110, 50}});
+    const Region strip(Block({{4, 30}, {6, 60}}));
+    const struct {
+        Region taken;
+        Vec2 anchor;
+        std::optional<Rect> kept;
+    } cuts[] = {
+        {strip, {95, 45}, Rect{{90, 40}, {104, 50}}},
+        {strip, {2, 45}, Rect{{90, 40}, {104, 50}}},
+        {strip, {8, 45}, Rect{{6, 40}, {10, 50}}},
+        {strip, {5, 45}, std::nullopt},
+        {Region(Block({{99, 30}, {120, 60}})), {95, 45}, Rect{{90, 40}, {99, 50}}},  // one whole flat zone goes
+    };
+    for (const auto& cut : cuts) {
+        const auto kept = Capture::KeepPiece(victim, cut.taken, cut.anchor, Surface);
+        ASSERT_EQ(kept.has_value(), cut.kept.has_value());
+        if (!kept) continue;
+        EXPECT_NEAR(Share(*kept), ShareOf(*cut.kept), Tolerance);
+        ExpectSound(*kept);
+    }
+}
+
+TEST(TakeOver, JoinsTheVictimsLandToTheKillersOnAndOffTheSeam) {
+    const auto ground = [](Vec3 p, Vec3) {
+        return Surface({Repeat(std::atan2(p.z, p.x) / (2 * Pi), 1), std::acos(-p.Normalized().y) / Pi});
+    };
+    for (const float x : {20.0f, 78.0f, 66.0f}) {
+        SCOPED_TRACE(x);
+        const Rect own{{x, 40}, {x + 10, 50}};
+        const Rect theirs{{x + 30, 55}, {x + 40, 65}};
+        const Territory killer = Block(own);
+        Capture::Outing outing = OutingAlong(killer, {{x + 10, 45}, {x + 20, 45}, {x + 20, 60}});
+        outing.pointBackIndex = outing.indexExit + 5;
+        TakeOver::Victim victim{.territory = Block(theirs),
+                                .trail = Outline::Joined(Walk({{x + 30, 60}, {x + 20, 60}}))};
+        victim.waypoints = victim.trail;
+        victim.indexExit =
+            Outline::GetIndexByPosition(victim.territory[0].points, victim.trail.front()->worldPosition2D);
+
+        const Territory after =
+            TakeOver::Annex(killer, outing, victim.trail.back()->worldPosition2D, victim, ground, Surface).territory;
+        EXPECT_LT((Region(Both(killer, victim.territory)) - Region(after)).Share(), Tolerance);
+        EXPECT_NEAR(Share(after), ShareOf(own) + ShareOf(theirs), 0.003);  // and a corridor
+        EXPECT_EQ(Region(after).Pieces().size(), 1U);
+        ExpectSound(after);
+    }
+}
+
+}  // namespace
+}  // namespace frelm
