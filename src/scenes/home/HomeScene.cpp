@@ -80,11 +80,12 @@ void BuildCollectionButtons(HomeWorldManager::References& world, SceneObject& ro
 NoAdsButtonsHUB& BuildNoAds(HomeManager& home, SceneObject& row) {
     SceneObject& slot = ui::Group(row, "no ads", {.at = {SideButtonX, 0}, .size = SideButtonSize});
     const auto offer = [&slot](const std::string& name) -> Button& {
-        Button& button =
-            ui::TextButton(slot, name, {.size = SideButtonSize, .label = "NO ADS", .color = ui::Gold, .font = 21});
-        ui::LabelOf(button).Box().position.y = -24;
-        ui::Icon(ui::FaceOf(button).Object(), "icon",
-                 {.at = {0, 13}, .size = {44, 44}, .icon = "no-ads", .color = ui::Ink});
+        Button& button = ui::TextButton(slot, name, {.size = SideButtonSize, .color = ui::Gold});
+        Image& face = ui::FaceOf(button);
+        face.color = ui::White;  // what shows through as the gilding fades
+        SceneObject& gilding = ui::Shape(face.Object(), "gilding", {.color = ui::Gold, .radius = face.radius}).Object();
+        ui::Label(gilding, "label", {.at = {0, -24}, .size = {90, 30}, .label = "NO ADS", .font = 21});
+        ui::Icon(gilding, "icon", {.at = {0, 13}, .size = {44, 44}, .icon = "no-ads", .color = ui::Ink});
         return button;
     };
     Button& plain = offer("noAds.open");
@@ -92,7 +93,8 @@ NoAdsButtonsHUB& BuildNoAds(HomeManager& home, SceneObject& row) {
     plain.Object().SetActive(false);
     Button& flashing = offer("noAds.bar");
     auto& bar = flashing.Object().Add<NoAdsBar>();
-    bar.references = {.NoAds = &ui::FaceOf(flashing), .NoAdsButton = &flashing};
+    bar.references = {.NoAds = ui::FaceOf(flashing).Object().FindChild("gilding")->Get<Image>(),
+                      .NoAdsButton = &flashing};
     flashing.Clicked.Subscribe(bar, [&bar] { bar.TryBuyNoAds(); });
     home.references.NoAdsBar = &slot;
 
