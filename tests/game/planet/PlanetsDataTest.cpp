@@ -1,0 +1,82 @@
+#include <filesystem>
+
+#include "game/planet/PlanetsData.h"
+#include "support/EngineTest.h"
+
+namespace frelm {
+namespace {
+
+class PlanetsDataTest : public EngineTest {
+protected:
+    void Record(float score) {
+        const MeshData triangle{{Vec3::Right, Vec3::Up, Vec3::Forward}, {Vec3::Up, Vec3::Up, Vec3::Up}, {0, 1, 2}};
+        PlanetsData::AddMesh(score, {triangle}, {{{livePoint}, true}}, {0.5f, 0.75f}, "World");
+    }
+
+    int FilesHolding(const std::string& text) const {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            count += Files::Read(entry.path()) == text ? 1 : 0;
+        return count;
+    }
+
+    PointPtr livePoint = std::make_shared<Point>(Vec3::One, Vec3::Up, Vec2{0.25f, 0.5f});
+};
+
+TEST_F(PlanetsDataTest, TheBestResultIsACopyThatSurvivesARestart) {
+    EXPECT_EQ(PlanetsData::GetData("World").score, 0);
+    Record(1.2f);
+    livePoint->uvcoordinate = {};
+    for (int run = 0; run < 2; ++run) {
+        const auto& record = PlanetsData::GetData("World");
+        EXPECT_EQ(record.score, 100);
+        EXPECT_EQ(record.startPosition, (Vec2{0.5f, 0.75f}));
+        EXPECT_EQ(record.meshData.at(0).triangles, (std::vector{0, 1, 2}));
+        EXPECT_EQ(PlanetsData::GetPointsZones("World").at(0).at(0)->uvcoordinate, (Vec2{0.25f, 0.5f}));
+        EXPECT_TRUE(PlanetsData::IsHoley(0, "World"));
+        Restart();
+    }
+}
+
+TEST_F(PlanetsDataTest, NeitherAFailedWriteNorAnEmptyResultCostsTheOldRecord) {
+    Record(0.25f);
+    Files::WaitForBackground();
+    for (const auto step :
+         {Files::WriteStep::Create, Files::WriteStep::Write, Files::WriteStep::Flush, Files::WriteStep::Rename}) {
+        Files::SimulateFaults([step](Files::WriteStep now) { return now == step; });
+        Record(0.5f);
+        Files::WaitForBackground();
+        Files::SimulateFaults({});
+        Restart();
+        EXPECT_EQ(PlanetsData::GetData("World").score, 25);
+    }
+    PlanetsData::AddMesh(0.5f, {}, {}, {}, "World");
+    Restart();
+    EXPECT_EQ(PlanetsData::GetData("World").score, 25);
+}
+
+TEST_F(PlanetsDataTest, AFileThatMakesNoSenseIsKeptAsideAndTheWorldStartsAfresh) {
+    Record(0.25f);
+    Restart();
+    const std::string sound = Files::Read(Files::DataPath("World")).value();
+    const auto with = [&sound](const std::string& text, const std::string& replacement) {
+        return std::string(sound).replace(sound.find(text), text.size(), replacement);
+    };
+    for (const std::string& damaged :
+         {sound.substr(0, sound.size() / 2), std::string("[]"), with("[0,1,2]", "[0,1,3]"), with("[0,1,2]", "[0,1]"),
+          with(R"("score":25)", R"("score":125)"), with(R"("IsHoley":true)", R"("IsHoley":"yes")")}) {
+        Files::WriteSafely(Files::DataPath("World"), damaged);
+        log.Clear();
+        EXPECT_EQ(PlanetsData::GetData("World").score, 0) << damaged;
+        EXPECT_EQ(log.Problems().size(), 1U) << damaged;
+        Restart();
+        EXPECT_EQ(FilesHolding(damaged), 1) << damaged;
+    }
+}
+
+TEST_F(PlanetsDataTest, AWorldNameCannotLeadOutOfTheFolder) {
+    EXPECT_ANY_THROW(PlanetsData::GetData("../World"));
+}
+
+}  // namespace
+}  // namespace frelm
