@@ -47,8 +47,8 @@ TEST(Capture, GivesTheAreaKnownInClosedForm) {
         double gain;
         bool spliced;  // whether the construction alone must be enough
     } outings[] = {
-        {"plain", Block(home), {{50, 42}, {60, 42}, {60, 48}, {50, 48}}, ShareOf({{50, 42}, {60, 48}}), true},
-        {"plain, clockwise",
+        {"plain", Block(home), {{40, 42}, {30, 42}, {30, 48}, {40, 48}}, ShareOf({{30, 42}, {40, 48}}), true},
+        {"plain, the other way",
          Block(home),
          {{50, 48}, {60, 48}, {60, 42}, {50, 42}},
          ShareOf({{50, 42}, {60, 48}}),
