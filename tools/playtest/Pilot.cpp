@@ -11,9 +11,9 @@ bool Pilot::Hold(Vec2 tilt) {
     if (!UIManager::Instance) return false;
     const Joystick& joystick = *UIManager::Instance->references.dynamicJoystick;
     if (!joystick.IsHeld()) {
-        const auto point = joystick.PressPoint();
-        if (!point) return false;
-        _centre = *point;
+        _centre = Scale(Screen::Size(), {0.4f, 0.25f});  // where a thumb would be
+        const Graphic* touched = Canvas::HitTest(_centre);
+        if (!touched || &touched->Object() != &joystick.Object()) return false;
         Input::Post({Kind::Press, _centre});
     }
     Input::Post({Kind::Move, _centre + ClampLength(tilt, 1) * (Joystick::Reach * Canvas::PixelsPerUnit())});

@@ -51,6 +51,12 @@ Color LegibleOn(Color background) {
     return 0.4f * background.r + 0.55f * background.g + 0.05f * background.b > 0.75f ? Ink : White;
 }
 
+Color ContrastTo(Color background) {
+    constexpr float EqualContrast = 0.24f;
+    const Color light = background * background;  // near enough to linear
+    return 0.21f * light.r + 0.72f * light.g + 0.07f * light.b > EqualContrast ? Ink : White;
+}
+
 Sprite IconSprite(const std::string& name) {
     return Sprite::Asset("icons/" + name + ".svg");
 }

@@ -51,8 +51,10 @@ struct Look {
 };
 
 Color Darker(Color color);
-// White or ink, whichever reads better on it.
+// For large, shadowed labels: white, unless the background is pale.
 Color LegibleOn(Color background);
+// For small text: white or ink, whichever has the greater contrast.
+Color ContrastTo(Color background);
 Sprite IconSprite(const std::string& name);
 
 // A new canvas; at the scene's root without a parent.

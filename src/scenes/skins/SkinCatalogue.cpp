@@ -50,7 +50,7 @@ Skin ReadColor(const JsonReader& entry, int order) {
     const auto coat = entry["color"].As<Color>();
     skin.mainColor = skin.zoneColor = entry.Or("zone", coat);
     skin.shadowColor = ui::Darker(skin.mainColor);
-    skin.UIColor = ui::LegibleOn(skin.mainColor);
+    skin.UIColor = ui::ContrastTo(skin.mainColor);
 
     const std::string model = ReadModel(entry["model"]);
     const Models::Livery livery{coat, Lerp(coat, ui::Darker(coat), skin.IsFree() ? 1 : 0.7f)};

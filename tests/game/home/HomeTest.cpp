@@ -122,7 +122,7 @@ TEST_F(HomeTest, APlanetSkinIsStoredOnlyWhenBoughtOrSelected) {
 }
 
 TEST_F(HomeTest, TheFigureWalksItsStarsOnceOverTheTileThatBecomesThePlanet) {
-    Start("{}", R"({"SCORE_TOTAL": 2000.5, "starsLastSessionPref": 50})");
+    Start("{}", R"({"SkinPref": "Frog", "SCORE_TOTAL": 2000.5, "starsLastSessionPref": 50})");
     Load("Home2");  // the scene decides, whatever the switch says
     const SceneObject& walker = *HomeManager::Instance->references.homePlayerContainer;
     const auto isAt = [&walker](float distance) {

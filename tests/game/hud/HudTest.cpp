@@ -28,6 +28,7 @@ protected:
                const std::string& stored = "{}") {
         Start(fmt::format(R"({{"DifficultyConfig": {{"BotCount": {}, "BotSpeedRatio": 0}}, {}}})", bots, more), stored);
         NextMatch();
+        Play(fmt::format("until /contestants/{}/score > 0; step 5", bots));
     }
 
     void NextMatch() {
@@ -152,7 +153,7 @@ TEST_F(HudTest, ASatelliteStoresNoStarsAndItsLastWinGivesTheReward) {
     Scenes::Load("Game");
     Play("until /contestants/0/score > 0; key M; until /texts/end.percent == 100.0%");
     Play("expect /prefs/starsLastSessionPref == 0; expect /texts/end.collect == null");
-    Play("wait end.collect; expect /prefs/ColorAstronaut == 1");
+    Play("press unlock.collect; wait end.collect; expect /prefs/ColorAstronaut == 1");
 }
 
 TEST_F(HudTest, TheReviveOfferIsLockedAtFirstAndEndsTheMatchWhenItRunsOut) {
