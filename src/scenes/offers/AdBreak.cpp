@@ -64,7 +64,11 @@ Counter& BuildSlidingPanel(SceneObject& panel) {
 
     auto& counter = text.Add<Counter>();
     counter.prefix = Localization::Translate("AD IN") + " ";
-    counter.animation = [&text] { ui::PopIn(text); };
+    card.SetActive(false);
+    counter.animation = [&card, &text] {
+        card.SetActive(true);
+        ui::PopIn(text);
+    };
     return counter;
 }
 
