@@ -14,6 +14,7 @@ namespace home {
 Chip& AddChip(SceneObject& parent, const std::string& id) {
     SceneObject& dot = ui::Shape(parent, "dot", {.at = {-6, -6}, .size = {26, 26}, .anchor = ui::TopRight}).Object();
     ui::Shape(dot, "core", {.size = {20, 20}, .color = Color::Hex(0xFF2E4F)});
+    ui::Label(dot, id.empty() ? "mark" : id + ".dot", {.label = "!", .color = ui::White, .font = 17});
     dot.SetActive(false);
     auto& chip = parent.Add<Chip>();
     chip.Id = id;

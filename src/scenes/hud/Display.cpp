@@ -90,10 +90,9 @@ void BuildKillNotice(UIManager::References& references, SceneObject& panel) {
     SceneObject& notice = ui::Group(panel, "kill notice", {.at = {0, -186}, .size = {460, 68}, .anchor = ui::TopLeft});
     references.killMessageContainer = notice.Get<RectTransform>();
     references.killMessageBackground = &ui::Shape(notice, "pill", {.at = {-150, 0}, .size = {300, 68}, .radius = 24});
-    references.killTitle =
-        &ui::Title(notice, "title", {.at = {-114, 17}, .size = {196, 22}, .label = "YOU KNOCKED OUT", .font = 17});
-    references.killTitle->outlineColor = ui::White;
-    references.killMessagePseudo = &ui::Label(notice, "hud.victim", {.at = {-114, -11}, .size = {196, 34}, .font = 28});
+    SceneObject& tag = ui::Shape(notice, "tag", {.at = {-114, 19}, .size = {164, 22}}).Object();
+    references.killTitle = &ui::Label(tag, "title", {.label = "YOU KNOCKED OUT", .font = 16});
+    references.killMessagePseudo = &ui::Label(notice, "hud.victim", {.at = {-114, -13}, .size = {196, 34}, .font = 28});
 }
 
 void BuildMinimap(UIManager::References& references, SceneObject& panel, Camera& camera) {

@@ -56,8 +56,10 @@ AdBreakFSWindow& BuildFullScreenWindow(SceneObject& root, AdBreakRewardWindow& r
 // Hidden, it lies just outside the canvas's column.
 Counter& BuildSlidingPanel(SceneObject& panel) {
     constexpr Vec2 Size{180, 96};
+    constexpr float SoftEdge = 2;  // or the hidden card would show as a hairline
     SceneObject& card =
-        ui::Shape(panel, "card", {.at = {-AdBreakController::HiddenX - Size.x / 2, 0}, .size = Size, .radius = 24})
+        ui::Shape(panel, "card",
+                  {.at = {-AdBreakController::HiddenX - Size.x / 2 - SoftEdge, 0}, .size = Size, .radius = 24})
             .Object();
     ui::Icon(card, "icon", {.at = {18, 20}, .size = {38, 38}, .icon = "video", .color = ui::Violet});
     SceneObject& text = ui::Label(card, "adBreak.countdown", {.at = {18, -20}, .size = {120, 36}}).Object();
