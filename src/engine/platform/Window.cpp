@@ -6,8 +6,10 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Run.h"
 #include "engine/scene/Scenes.h"
@@ -90,12 +92,6 @@ private:
         std::this_thread::sleep_until(_due);
     }
 
-    static void Present() {
-        Screen::SetSize(SizeBy(SDL_GL_GetDrawableSize));
-        Picture::DrawToWindow();
-        SDL_GL_SwapWindow(window);
-    }
-
     void Take(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT:  // also for SIGINT and SIGTERM
@@ -155,6 +151,8 @@ void Open(const std::string& title, const std::string& iconAsset, std::optional<
                             SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw DataError(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
+    // Reading a planet takes far more memory for a moment than the match does, and the allocator would keep it.
+    Scenes::Loaded().Subscribe([](const std::string&) { malloc_trim(0); });
     Create(title, size.value_or(FittedSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window, 180, 320);
     SDL_GL_SetSwapInterval(1);
@@ -175,8 +173,15 @@ void EnsureContext() {
     Create("", {16, 16}, SDL_WINDOW_HIDDEN);
 }
 
+void Present() {
+    Screen::SetSize(SizeBy(SDL_GL_GetDrawableSize));
+    Picture::DrawToWindow();
+    SDL_GL_SwapWindow(window);
+}
+
 void RunUntilClosed(const std::function<void()>& afterFirstPicture) {
     Loop().Run([&] {
+        Log::Info("The first picture is up");
         SDL_InitSubSystem(SDL_INIT_JOYSTICK);  // for a game pad's motor
         afterFirstPicture();
     });

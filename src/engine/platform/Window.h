@@ -14,6 +14,9 @@ void Open(const std::string& title, const std::string& iconAsset, std::optional<
 // Makes a hidden context that needs no display, unless there is one already.
 void EnsureContext();
 
+// Draws the game as it stands, and shows that.
+void Present();
+
 // Runs frames and draws them until the window is closed or the process is told to stop. The run pauses while the window
 // is minimised or has lost the focus.
 void RunUntilClosed(const std::function<void()>& afterFirstPicture);

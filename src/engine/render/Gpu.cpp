@@ -50,11 +50,6 @@ struct Shared {
         glGenBuffers(1, &instances);
         glGenBuffers(1, &view);
         glBindBufferBase(GL_UNIFORM_BUFFER, 0, view);
-        glGenTextures(1, &atlas);
-        glActiveTexture(GL_TEXTURE0 + AtlasUnit);
-        glBindTexture(GL_TEXTURE_2D, atlas);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::Size, Atlas::Size);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glFrontFace(GL_CW);
         glDepthFunc(GL_LEQUAL);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -62,7 +57,6 @@ struct Shared {
 
     GLuint instances = 0;
     GLuint view = 0;
-    GLuint atlas = 0;
 };
 
 // The context lasts as long as the process, and so does this.
@@ -70,6 +64,47 @@ const Shared& Context() {
     static const Shared shared;
     return shared;
 }
+
+// Only as high as the atlas is filled, since a software rasteriser keeps all of it in memory.
+class AtlasTexture {
+public:
+    void Sync() {
+        glActiveTexture(GL_TEXTURE0 + AtlasUnit);
+        for (const auto& [x, y, bitmap] : Atlas::TakePatches()) {
+            if (y + bitmap.height > _height) Grow(y + bitmap.height);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            bitmap.pixels.data());
+        }
+    }
+
+private:
+    void Grow(int needed) {
+        constexpr int Step = 256;
+        const GLuint old = _texture;
+        const int oldHeight = std::exchange(_height, (needed + Step - 1) / Step * Step);
+        glGenTextures(1, &_texture);
+        glBindTexture(GL_TEXTURE_2D, _texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::Size, _height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        if (old != 0) CopyFrom(old, oldHeight);
+        glDeleteTextures(1, &old);
+    }
+
+    static void CopyFrom(GLuint texture, int height) {
+        GLint before = 0;
+        GLuint source = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &before);
+        glGenFramebuffers(1, &source);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Atlas::Size, height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(before));
+        glDeleteFramebuffers(1, &source);
+    }
+
+    GLuint _texture = 0;
+    int _height = 0;
+};
 
 class UploadedMesh {
 public:
@@ -228,11 +263,8 @@ void Draw(std::span<const DrawItem> items) {
     glBindBuffer(GL_ARRAY_BUFFER, Context().instances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
                  GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE0 + AtlasUnit);
-    for (const auto& [x, y, bitmap] : Atlas::TakePatches()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.pixels.data());
-    }
+    static AtlasTexture atlas;
+    atlas.Sync();
 
     for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
         const DrawItem& item = items[first];

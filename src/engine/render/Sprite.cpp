@@ -161,7 +161,7 @@ Atlas::Region Atlas::Find(const std::string& key, const std::function<Bitmap()>&
 
     const Vec2 topLeft{static_cast<float>(shelves.x + 1), static_cast<float>(shelves.y + 1)};
     const Vec2 size{static_cast<float>(bitmap.width - 2), static_cast<float>(bitmap.height - 2)};
-    const Region region{{(topLeft + Vec2{0, size.y}) / Size, (topLeft + Vec2{size.x, 0}) / Size}, size};
+    const Region region{{topLeft + Vec2{0, size.y}, topLeft + Vec2{size.x, 0}}, size};
     shelves.rowHeight = std::max(shelves.rowHeight, bitmap.height);
     const int left = std::exchange(shelves.x, shelves.x + bitmap.width);
     shelves.patches.push_back({left, shelves.y, std::move(bitmap)});

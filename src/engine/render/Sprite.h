@@ -42,7 +42,7 @@ namespace Atlas {
 inline constexpr int Size = 2048;
 
 struct Region {
-    Rect uv;  // min is the picture's bottom left
+    Rect uv;  // in the texture's pixels; min is the picture's bottom left
     Vec2 size;
 };
 

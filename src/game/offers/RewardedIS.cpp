@@ -1,10 +1,9 @@
 #include "game/offers/RewardedIS.h"
 
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/config/RemoteConfigsLoader.h"
-#include "game/config/Save.h"
 #include "game/home/HomeManager.h"
+#include "game/match/GameManager.h"
 #include "sdk/Tamblor.h"
 
 namespace frelm {
@@ -35,7 +34,7 @@ Routine RewardedIS::Announce(std::string placement) {
 }
 
 void RewardedIS::CloseRewardIs(bool success) {
-    Preferences::AddInt(Save::CoinsKey, _remoteConfigsLoader->RewardedInterstitialConfig.RewardValue);
+    GameManager::AddCoins(_remoteConfigsLoader->RewardedInterstitialConfig.RewardValue);
     if (HomeManager::Instance) HomeManager::Instance->UpdateCoins();
     references.container->SetActive(false);
     references.playCoinParticle();

@@ -177,6 +177,20 @@ TEST_F(PictureTest, TextOfEitherScriptIsDrawnAndStaysInItsRectangle) {
     }
 }
 
+TEST_F(PictureTest, SpritesOutlastTheGrowthOfTheAtlas) {
+    const float column = 20 / Canvas::PixelsPerUnit();
+    SceneObject& page = Canvas::AddTo(SceneObject::Create("page"), 0).Object();
+    const auto add = [&](float x, const std::string& fill) {
+        Box(page, {x * column, 0}, {column, column}).Object().Add<Image>().sprite = Sprite::Svg(
+            fill, "<svg viewBox='0 0 1 1' width='1' height='1'><rect width='1' height='1' fill='" + fill + "'/></svg>");
+    };
+    add(-2, "#FF0000");
+    EXPECT_EQ(Row(), "R....");
+    Atlas::Find("filler", [] { return Bitmap{2040, 1500, std::vector<std::array<std::uint8_t, 4>>(2040 * 1500)}; });
+    add(2, "#0000FF");
+    EXPECT_EQ(Row(), "R...B");
+}
+
 TEST_F(PictureTest, ParticlesShowAndFadeWithoutTouchingTheGamesChance) {
     const auto next = RandomStream(Random::Stream()).Bits();
     SceneObject& object = SceneObject::Create("sparks");
