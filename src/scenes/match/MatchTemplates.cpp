@@ -31,16 +31,16 @@ void AddLabels(Character& character) {
     canvas.SetLocalScale(UnitsPerCanvasUnit);
 
     references.playerPercentTriangle =
-        ui::Icon(canvas, "pointer", {.at = {0, 13}, .size = {12, 12}, .icon = "pointer"});
-    references.playerPercentContainer = ui::Shape(canvas, "percent", {.at = {0, 25}, .size = {52, 20}});
+        ui::Icon(canvas, "pointer", {.at = {0, 19}, .size = {12, 12}, .icon = "pointer"});
+    references.playerPercentContainer = ui::Shape(canvas, "percent", {.at = {0, 31}, .size = {52, 20}});
     references.playerPercent =
         ui::Label(references.playerPercentContainer->Object(), "text", {.label = "0%", .color = ui::White, .font = 15});
-    references.playerName = ui::Label(canvas, "name", {.at = {0, 47}, .size = {150, 22}, .font = 19});
+    references.playerName = ui::Label(canvas, "name", {.at = {0, 53}, .size = {150, 22}, .font = 19});
     references.playerName->outlineColor = ui::White;
 
-    character.FeverGaujeContainer = ui::Icon(canvas, "gem", {.at = {0, 70}, .size = {20, 20}, .icon = "gem"}).Object();
+    character.FeverGaujeContainer = ui::Icon(canvas, "gem", {.at = {0, 76}, .size = {20, 20}, .icon = "gem"}).Object();
     character.FeverGaujeContainer->SetActive(false);
-    SceneObject& timer = ui::Shape(canvas, "fever", {.at = {0, 68}, .size = {72, 14}, .color = ui::Orange}).Object();
+    SceneObject& timer = ui::Shape(canvas, "fever", {.at = {0, 74}, .size = {72, 14}, .color = ui::Orange}).Object();
     references.FeverGaujeMask = ui::Shape(timer, "left", {.size = {66, 8}});
     references.FeverGaujeTimerContainer = timer;
     timer.SetActive(false);
@@ -48,9 +48,9 @@ void AddLabels(Character& character) {
 
 void AddBlobShadow(SceneObject& feet) {
     SceneObject& blob = feet.AddChild("shadow");
-    blob.SetLocalPosition(Vec3::Up * (0.12f - BodyHeight));
+    blob.SetLocalPosition(Vec3::Up * (0.2f - BodyHeight));
     blob.SetLocalRotation(Quat::AngleAxis(90, Vec3::Right));
-    blob.SetLocalScale(3.2f);
+    blob.SetLocalScale(3);
     blob.Add<MeshRenderer>(Primitives::Quad(), PlainMaterial("disc", Material::Transparent)).propertyColor =
         ui::Ink.WithAlpha(0.2f);
 }
@@ -92,6 +92,7 @@ void BuildContestant(SceneObject& object) {
     references.playerContainer = object.AddChild("body");
     references.playerContainer->SetLocalPosition(Vec3::Up * BodyHeight);
     references.modelContainer = references.playerContainer->AddChild("feet");
+    references.modelContainer->SetLocalScale(1.25f);  // large enough to read from the follow camera
     references.minimapContainer = object.AddChild("minimap");
     AddBlobShadow(*references.modelContainer);
     AddLabels(character);
@@ -160,7 +161,8 @@ Template Coin() {
 Template Gem() {
     return {"Gem", [](SceneObject& object) {
                 object.tag = Tags::FeverBonus;
-                BuildPickUp(object, "gem", 1.8f);
+                object.SetLocalScale(1.6f);
+                BuildPickUp(object, "gem", 1.3f);
                 object.Add<FeverBonus>();
             }};
 }

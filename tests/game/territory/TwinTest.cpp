@@ -1,0 +1,112 @@
+#include <fmt/core.h>
+
+#include "game/match/BotController.h"
+#include "game/match/Character.h"
+#include "game/match/CharacterMovements.h"
+#include "game/match/SpawnManager.h"
+#include "game/territory/MirrorCharacter.h"
+#include "support/FlatFigures.h"
+#include "support/GameTest.h"
+
+namespace frelm {
+namespace {
+
+using namespace Figures;
+
+// Real contestants, stood on ground that is laid out for them. Places are flat.
+class TwinTest : public GameTest {
+protected:
+    void Begin(int bots) {
+        Start(fmt::format(R"({{"DifficultyConfig": {{"BotCount": {}}}}})", bots));
+        StartMatch();
+        Step(5);
+        ASSERT_EQ(SpawnManager::Instance->Players.size(), bots + 1U);
+        if (bots > 0) Rival()->Object().Get<BotController>()->SetEnabled(false);
+    }
+
+    void Settle(Character& character, Rect ground, Vec2 place) {
+        character.StopDrawing();
+        Twin(character).Adopt(Block(ground));
+        character.RemoveCharacterFromZones();
+        character.MoveComp().Init(place / FlatSize, true);
+        Twin(character).ResetToInside();
+    }
+
+    void Go(const std::vector<Vec2>& places) {
+        for (const Vec2 place : places) {
+            const std::string command = fmt::format("goto {} {}", Repeat(place.x / FlatSize, 1), place.y / FlatSize);
+            for (Json end; end != "arrived";) {
+                end = Play(command)["end"];
+                ASSERT_TRUE(end != "stopped" && end != "timeout");
+            }
+        }
+    }
+
+    static Character& Player() { return *SpawnManager::Instance->MainPlayer; }
+    static Handle<Character> Rival() { return SpawnManager::Instance->Players.at(1); }
+    static MirrorCharacter& Twin(const Character& character) { return *character.references.MirrorCharacter; }
+    static int TrailColliders() {
+        return static_cast<int>(Physics2D::OverlapCircle({50, 50}, 100, Layer("TrailCollider")).size());
+    }
+};
+
+TEST_F(TwinTest, WalkingOverTheSeamAtHomeIsNoExit) {
+    Begin(0);
+    Settle(Player(), {{92, 42}, {108, 58}}, {96, 50});
+    Go({{104, 50}, {96, 52}});
+    EXPECT_EQ(Twin(Player()).CaptureCount(), 0);
+    EXPECT_TRUE(Twin(Player()).InZone());
+}
+
+TEST_F(TwinTest, ATrailIsSplitAtTheSeamAndCutBackInAnyOfItsPieces) {
+    Begin(0);
+    Settle(Player(), {{88, 45}, {96, 55}}, {93, 50});
+    Go({{110, 50}, {110, 60}, {104, 60}});
+    const TrailPieces& pieces = Twin(Player()).PointsLists();
+    ASSERT_EQ(pieces.size(), 2U);
+    EXPECT_EQ(pieces[0].back()->worldPosition2D, (Vec2{100, pieces[1].front()->worldPosition2D.y}));
+    EXPECT_EQ(pieces[1].front()->junction->worldPosition2D, pieces[0].back()->worldPosition2D);
+
+    Go({{104, 44}});  // across its own second piece
+    ASSERT_EQ(pieces.size(), 2U);
+    EXPECT_LT(Outline::Box(pieces[1]).max.x, 6);
+
+    Go({{104, 42}, {98, 42}, {98, 58}});  // back over the seam, and across its first
+    EXPECT_EQ(pieces.size(), 1U);
+    EXPECT_EQ(TrailColliders(), 1);
+    Go({{93, 52}});
+    EXPECT_EQ(TrailColliders(), 0);
+    EXPECT_FALSE(Player().Dead());
+}
+
+TEST_F(TwinTest, ACaptureCutsARivalDownToThePieceThatHoldsIt) {
+    for (const float x : {10.0f, 76.0f}) {  // off the seam, and on it
+        SCOPED_TRACE(x);
+        Begin(1);
+        Settle(Player(), {{x, 40}, {x + 8, 60}}, {x + 5, 56});
+        Settle(*Rival(), {{x + 14, 46}, {x + 30, 54}}, {x + 28, 50});
+        Go({{x + 12, 58}, {x + 20, 58}, {x + 20, 42}, {x + 12, 42}, {x + 5, 44}});
+        Step(5);
+
+        const Territory left = Twin(*Rival()).Shapes();
+        EXPECT_NEAR(Share(left), ShareOf({{x + 20, 46}, {x + 30, 54}}), 0.001);
+        EXPECT_NEAR(Rival()->Score(), Share(left), 0.0002);
+        EXPECT_LT((Region(left) & Region(Twin(Player()).Shapes())).Share(), 0.00002);
+    }
+}
+
+TEST_F(TwinTest, ARivalWhoIsEnclosedOrWhosePlaceIsTakenIsEliminated) {
+    for (const Rect ground : {Rect{{22, 47}, {26, 53}}, Rect{{22, 47}, {40, 53}}}) {
+        Begin(1);
+        Settle(Player(), {{10, 40}, {18, 60}}, {15, 56});
+        const auto rival = Rival();
+        Settle(*rival, ground, {24, 50});
+        Go({{22, 58}, {30, 58}, {30, 42}, {22, 42}, {15, 44}});
+        EXPECT_FALSE(rival);
+        EXPECT_EQ(Player().KillsCounter(), 1);
+        EXPECT_TRUE(Twin(*rival).Zones().empty());
+    }
+}
+
+}  // namespace
+}  // namespace frelm
