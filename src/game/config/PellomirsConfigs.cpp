@@ -14,8 +14,12 @@ std::string PellomirsConfigs::ToString() const {
 }
 
 void PellomirsConfigsManager::OnFirstFrame() {
-    Tamblor::SubscribeOnInitFinishedEvent(
-        *this, [this](const TamblorInitCallbackResult&) { Configs = Tamblor::GetItemOrDefault<PellomirsConfigs>(); });
+    Tamblor::SubscribeOnInitFinishedEvent(*this,
+                                          [this](const TamblorInitCallbackResult&) { OnRemoteConfigReceived(); });
+}
+
+void PellomirsConfigsManager::OnRemoteConfigReceived() {
+    Configs = Tamblor::GetItemOrDefault<PellomirsConfigs>();
 }
 
 const PellomirsConfigs& Switches() {

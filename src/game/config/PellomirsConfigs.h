@@ -63,6 +63,9 @@ public:
 
     void OnCreate() override { Object().KeepAcrossScenes(); }
     void OnFirstFrame() override;
+
+private:
+    void OnRemoteConfigReceived();
 };
 
 // The switches as they are now; keep no copy. The defaults where there is no manager.

@@ -115,12 +115,16 @@ void Character::OnCharacterInitialized() {
     if (_dead) return;
     // A record of one mesh is a world never played, or won whole.
     if (StartsFromBest() && PlanetManager::Instance->GetPlanetData().meshData.size() != 1) {
-        references.MirrorCharacter->InitFromBest(PlanetsData::GetPointsZones(World().planetName));
-        FinishInitialization();
+        DrawBestShape();
     } else {
         DrawStartShape();
     }
     if (_skinAnimator) _skinAnimator->Play("Run");
+}
+
+void Character::DrawBestShape() {
+    references.MirrorCharacter->InitFromBest(PlanetsData::GetPointsZones(World().planetName));
+    FinishInitialization();
 }
 
 void Character::DrawStartShape() {

@@ -114,6 +114,7 @@ private:
     void InitSkinPlanetEffects();
     void ToggleSkinPlanetTrailEffect(bool activate) const;
     bool StartsFromBest() const;
+    void DrawBestShape();
     void DrawStartShape();
     bool IsPlaceTaken(const PointList& startPoints) const;
     void FinishInitialization();
@@ -129,6 +130,8 @@ private:
     void TouchTrail(Collider& segment);
     void RedrawTrail(Vec3 hitPosition);
     void Die(bool fx);
+    void SpawnCoins() const;
+    Routine DelayedShowFS(double delay, std::string placement);
     void ReturnColor();
     void DestroyZones();
     void DestroyPlayer() const;

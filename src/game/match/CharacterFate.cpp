@@ -78,10 +78,12 @@ void Character::CancelDeathAnimation() {
 }
 
 void Character::KillPlayer(bool fx) {
-    if (fx && IA) {
-        for (const Vec2 place : CoinPlaces()) GameManager::Instance->SpawnCoinAt2D(place);
-    }
+    if (fx && IA) SpawnCoins();
     Die(fx);
+}
+
+void Character::SpawnCoins() const {
+    for (const Vec2 place : CoinPlaces()) GameManager::Instance->SpawnCoinAt2D(place);
 }
 
 void Character::KillPlayerWithoutSpawningCoins(bool fx) {
@@ -161,10 +163,12 @@ void Character::AddKill() {
     achievements.SetBestPersistentData(AchievementKeys::Multikill, ++_killInARow);
     achievements.SetBestPersistentData(AchievementKeys::Kill, _killsCounter);
     achievements.IncrementPersistentData(AchievementKeys::AllTimeKill, 1);
-    if (!Switches().FSAt3Kill || _killsCounter != 3) return;
-    After(InterstitialDelay, [this] {
-        if (!_dead && _rewardedIs) _rewardedIs->ShowAd({}, "fs_at_3_kill");
-    });
+    if (Switches().FSAt3Kill && _killsCounter == 3) StartRoutine(DelayedShowFS(InterstitialDelay, "fs_at_3_kill"));
+}
+
+Routine Character::DelayedShowFS(double delay, std::string placement) {
+    co_await Seconds{delay};
+    if (!_dead && _rewardedIs) _rewardedIs->ShowAd({}, placement);
 }
 
 // Where it started, while that is still its own; else the planet's point on its ground that is nearest to a place on

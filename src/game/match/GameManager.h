@@ -75,6 +75,7 @@ private:
     void GameOverRoutine();
     void ReportResult(float score) const;
     void LeaveAfterInterstitial(const std::string& placement);
+    void ReturnHomeAndDoubleCollect(bool watched);
     void ReturnHome();
     Routine Leave();
 

@@ -96,15 +96,17 @@ void GameManager::LeaveAfterInterstitial(const std::string& placement) {
 void GameManager::BUTTON_CollectX2() {
     if (_leaving != Leaving::No) return;
     _leaving = Leaving::Advertisement;
-    const auto returnHomeAndDoubleCollect = [this](bool watched) {
-        if (watched) {
-            Log::Info("ADD : {}x2", Save::GetLastSessionStars());
-            AddCoins(2 * Save::GetLastSessionStars());
-            Tamblor::TrackCustomEvent("RV_COLLECT");
-        }
-        ReturnHome();
-    };
-    TamblorBridge::ShowRewardedVideo(Bind(*this, returnHomeAndDoubleCollect), "GameOver_X2");
+    TamblorBridge::ShowRewardedVideo(Bind(*this, [this](bool watched) { ReturnHomeAndDoubleCollect(watched); }),
+                                     "GameOver_X2");
+}
+
+void GameManager::ReturnHomeAndDoubleCollect(bool watched) {
+    if (watched) {
+        Log::Info("ADD : {}x2", Save::GetLastSessionStars());
+        AddCoins(2 * Save::GetLastSessionStars());
+        Tamblor::TrackCustomEvent("RV_COLLECT");
+    }
+    ReturnHome();
 }
 
 void GameManager::ReturnHome() {

@@ -34,12 +34,13 @@ std::vector<Vec2> PlacesIn(const Rect& box) {
 void SpawnManager::SpawnPlayers() {
     Players.clear();
     CreatePlayer(false);
-    for (int i = 1; i <= Remote().DifficultyConfig.BotCount; ++i) {
-        After(i / 60.0, [this] {
-            if (!norespawn) CreatePlayer(true);
-        });
-    }
+    for (int i = 1; i <= Remote().DifficultyConfig.BotCount; ++i) StartRoutine(DelayedSpawnPlayer(i / 60.0, true));
     c_RespawnRoutine = StartRoutine(RespawnRoutine(Tuning().BotRespawnDelay));
+}
+
+Routine SpawnManager::DelayedSpawnPlayer(double delay, bool isIA) {
+    co_await Seconds{delay};
+    if (!norespawn) CreatePlayer(isIA);
 }
 
 Routine SpawnManager::RespawnRoutine(float delay) {

@@ -31,6 +31,7 @@ public:
 private:
     void CreatePlayer(bool isIA);
     std::vector<Vec2> GetIsolatedSpawnPoints(const std::vector<Vec2>& candidates) const;
+    Routine DelayedSpawnPlayer(double delay, bool isIA);
     Routine RespawnRoutine(float delay);
 
     RoutineHandle c_RespawnRoutine;

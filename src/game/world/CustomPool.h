@@ -23,6 +23,10 @@ public:
     void ReleaseMaterial(const MaterialPtr& material);
 
     PointPtr GetPoint(const Point& source);
+    PointPtr GetPoint(Vec3 worldPosition, Vec3 normal, Vec2 uv, int triangle, int outline, bool edgeOfTheWorld,
+                      int index) {
+        return GetPoint({worldPosition, normal, uv, triangle, outline, edgeOfTheWorld, index});
+    }
     void ReleasePoint(const PointPtr& point);
 
     void OnCreate() override;

@@ -107,10 +107,16 @@ SceneObject& BuildPanel(SkinPanel<Entry>& panel, const std::string& name, const 
         ui::Card(panel.Object(), name,
                  {.at = {0, ui::BannerHeight + 10 + SheetSize.y / 2}, .size = SheetSize, .anchor = ui::Bottom});
     ui::Label(sheet, "title",
-              {.at = {0, -36}, .size = {360, 44}, .anchor = ui::Top, .label = title, .color = ui::Violet, .font = 36});
+              {.at = {0, -36}, .size = {240, 44}, .anchor = ui::Top, .label = title, .color = ui::Violet, .font = 36});
     ui::TextButton(sheet, name + ".close",
-                   {.at = {-38, -36}, .size = {50, 52}, .anchor = ui::TopRight, .icon = "close", .color = ui::Coral})
+                   {.at = {-38, -36}, .size = {50, 52}, .anchor = ui::TopRight, .icon = "close", .color = ui::Violet})
         .Clicked.Subscribe(panel, [&panel] { panel.Button_CloseSkinPanel(); });
+    ui::TextButton(sheet, "play",
+                   {.at = {68, -36}, .size = {110, 52}, .anchor = ui::TopLeft, .label = "PLAY", .color = ui::Coral})
+        .Clicked.Subscribe(panel, [&panel] {
+            panel.CloseAtOnce();  // puts the chosen skin back on
+            HomeManager::Instance->Play();
+        });
     BuildSelection(panel, sheet);
     BuildAchievement(panel.references, sheet);
     BuildOffers(panel, sheet);

@@ -68,7 +68,9 @@ TEST_F(HomeTest, TheHeaderOffersWhatFitsTheSkin) {
     EXPECT_THAT(*TextOf("skins.progress"), testing::EndsWith(">2</color> / 3"));
     EXPECT_EQ(Worn(), "Wolf1");
 
-    Play("tap skins.close; tap skins.cell.Frog; wait play");
+    Play("tap skins.close; tap skins.cell.Frog; wait skins.open");
+    EXPECT_EQ(Worn(), worn);
+    Play("tap skins.open; press skins.cell.Wolf1; tap play; expect /scene == Game");
     EXPECT_EQ(Worn(), worn);
 }
 
@@ -111,11 +113,12 @@ TEST_F(HomeTest, APlanetSkinIsStoredOnlyWhenBoughtOrSelected) {
     Start(R"({"PellomirsConfigs": {"PlanetSkin": true}})", R"({"COINS": 100000})");
     Play("press planets.open; press planets.cell.Dunes");
     EXPECT_EQ(Landscape(), "Dunes");
-    Play("tap planets.close; wait play");
+    Play("tap planets.close; wait planets.open");
     EXPECT_EQ(Landscape() + Save::GetLastUsedWorldSkin(), "");
 
     Play(
-        "press planets.open; press planets.cell.Dunes; tap planets.buy; wait play; expect /prefs/WorldSkinPref == "
+        "press planets.open; press planets.cell.Dunes; tap planets.buy; wait planets.open; expect /prefs/WorldSkinPref "
+        "== "
         "Dunes");
     EXPECT_FALSE(HasDot("home.planetSkins.Dunes"));
     EXPECT_TRUE(HasDot("home.planetSkins.Meadow") && HasDot("home"));
