@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/config/PellomirsConfigs.h"
-#include "game/config/RemoteConfigsLoader.h"
 #include "game/config/Save.h"
 #include "game/home/HomeManager.h"
 #include "game/home/HomeUIWorldSkins.h"
@@ -15,11 +14,8 @@ namespace frelm {
 std::vector<const Skin*> HomeUISkins::Candidates() const {
     SkinManager& skins = *SkinManager::Instance;
     const Skin* freeColor = InUse().IsFree() ? &InUse() : &skins.GetRandomColor();
-    std::vector<const Skin*> candidates;
-    for (const Skin& skin : skins.references.colorData) {
-        const bool withdrawn = skin.id == "Grey" && Remote().NoGreySkinConfig.isEnabled;
-        if (!withdrawn && (!skin.IsFree() || &skin == freeColor)) candidates.push_back(&skin);
-    }
+    std::vector<const Skin*> candidates = skins.OfferedColors();
+    std::erase_if(candidates, [freeColor](const Skin* skin) { return skin->IsFree() && skin != freeColor; });
     std::ranges::stable_sort(candidates, {}, &Skin::order);
     return candidates;
 }

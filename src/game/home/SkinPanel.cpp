@@ -79,9 +79,10 @@ void SkinPanel<Entry>::Init() {
     for (const Entry* entry : entries) {
         SceneObject& object = Instantiate(references.skinItemPrefab, &references.scrollView->content->Object());
         object.name = references.SkinPanel->name + ".cell." + (entry->IsFree() ? "free" : entry->id);
-        object.Get<Button>()->Clicked.Subscribe(*this, [this, entry] { OnChangeCurrentSkin(*entry); });
-        _currentSkinItems.push_back(object.Get<SkinCell<Entry>>());
-        _currentSkinItems.back()->SetSkin(*entry);
+        SkinCell<Entry>& cell = *_currentSkinItems.emplace_back(object.Get<SkinCell<Entry>>());
+        cell.references.panel = this;
+        cell.SetSkin(*entry);
+        object.Get<Button>()->Clicked.Subscribe(cell, [&cell] { cell.Button_OnHighlightSkin(); });
     }
     references.SkinPanel->SetActive(false);
 }

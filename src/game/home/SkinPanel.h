@@ -8,6 +8,8 @@
 namespace frelm {
 
 class Chip;
+template <class Entry>
+class SkinPanel;
 struct PlanetSkin;
 struct Skin;
 
@@ -23,6 +25,7 @@ template <class Entry>
 class SkinCell : public Widget {
 public:
     struct EditorReferences {
+        SkinPanel<Entry>* panel = nullptr;
         Image* background = nullptr;
         Image* skinImage = nullptr;
         Image* highlightImage = nullptr;
@@ -38,6 +41,7 @@ public:
     const Entry* CurrentSkin() const { return _currentSkin; }
     void SetSkin(const Entry& skin);
     void Refresh();
+    void Button_OnHighlightSkin() { references.panel->OnChangeCurrentSkin(*_currentSkin); }
     void SetHighlighted(bool highlighted) { references.highlightImage->Object().SetActive(highlighted); }
     void SetSelected(bool selected) { references.selectedObject->SetActive(selected); }
 

@@ -1,9 +1,6 @@
 #include "game/offers/PurchaseManager.h"
 
-#include "game/home/ChipManager.h"
 #include "game/home/HomeManager.h"
-#include "game/home/HomeUISkins.h"
-#include "game/home/HomeUIWorldSkins.h"
 #include "game/hud/UIManager.h"
 #include "game/skins/SkinManager.h"
 #include "kit/SingletonMB.h"
@@ -16,13 +13,6 @@ void GrantNoAds() {
     Tamblor::EnablePremium();
     if (HomeManager::Instance) HomeManager::Instance->HideNoAds();
     if (UIManager::Instance) UIManager::Instance->HideBannerSpace();
-}
-
-void GrantSkin(const std::string& productId) {
-    if (!SkinManager::Instance || !SkinManager::Instance->GrantProduct(productId)) return;
-    if (HomeUISkins::Instance) HomeUISkins::Instance->RefreshList();
-    if (HomeUIWorldSkins::Instance) HomeUIWorldSkins::Instance->RefreshList();
-    if (ChipManager* chips = ChipManager::Instance()) chips->CheckChips();
 }
 
 }  // namespace
@@ -46,8 +36,8 @@ void PurchaseManager::RestoreIap() {
 bool PurchaseManager::OnPurchaseComplete(const ProductInfo& product, PurchaseValidation) {
     if (product.id == NoAdsProductId) {
         GrantNoAds();
-    } else {
-        GrantSkin(product.id);
+    } else if (SkinManager::Instance) {
+        SkinManager::Instance->GrantProduct(product.id);
     }
     return true;
 }
