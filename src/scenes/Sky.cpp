@@ -31,6 +31,8 @@ MeshPtr Ring() {
     for (int i = 0; i < Segments; ++i) {
         const float angle = 2 * Pi * static_cast<float>(i) / Segments;
         for (const float out : {0.0f, 1.0f}) mesh->AddVertex({std::cos(angle), std::sin(angle), 0}, {}, {out, 0});
+    }
+    for (int i = 0; i < Segments; ++i) {
         const int next = 2 * ((i + 1) % Segments);
         mesh->AddTriangle(2 * i, 2 * i + 1, next);
         mesh->AddTriangle(next, 2 * i + 1, next + 1);
