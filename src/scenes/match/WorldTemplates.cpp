@@ -34,7 +34,7 @@ Template TrailTemplate() {
                 root.SetLayer(Layers::Trail);
                 root.Add<MeshRenderer>(nullptr, PlainMaterial("trail"));
                 auto& trail = root.Add<Trail3D>();
-                trail.shapeSizeSide = 1.2f;
+                trail.shapeSizeSide = 1;
                 trail.shapeSizeUp = 0.4f;
                 trail.shapeAddSizeDown = 0.3f;
                 trail.offsetZ = -0.2f;

@@ -10,6 +10,7 @@ namespace frelm::SkinLooks {
 namespace {
 
 constexpr float DecorationHeight = 0.8f;
+constexpr float DecorationScale = 1.4f;
 
 void Breathe(SceneObject& body, float seconds) {
     const float swell = 0.025f * std::sin(seconds * 3);
@@ -81,6 +82,7 @@ Template Decoration(const std::string& model, bool onBareGround) {
     return {model + (onBareGround ? " on the ground" : " in a territory"), [=](SceneObject& root) {
                 SceneObject& prop = root.AddChild("Prop");
                 prop.SetLocalRotation(Quat::FromTo(Vec3::Up, Vec3::Forward));
+                prop.SetLocalScale(DecorationScale);
                 if (onBareGround) prop.SetLocalPosition(Vec3::Forward * -DecorationHeight);
                 Models::Show(prop, model);
             }};

@@ -1,0 +1,228 @@
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "game/config/Constants.h"
+#include "game/match/MatchFixture.h"
+#include "game/match/PickUps.h"
+#include "game/planet/PlanetManager.h"
+
+namespace frelm {
+namespace {
+
+class MatchTest : public MatchFixture {
+protected:
+    // Units a second, over a few frames.
+    float SpeedOf(const Handle<Character>& walker) {
+        const Vec3 from = walker->Object().Position();
+        Walk(walker, {0, 1}, 6);
+        return Distance(from, walker->Object().Position()) * 10;
+    }
+
+    static Coin& DropCoin(Vec2 uv) {
+        Conductor().SpawnCoinAt2D(uv * FlatSize);
+        return *Scenes::FindAll<Coin>().back();
+    }
+};
+
+TEST_F(MatchTest, SpeedFollowsTheGroundTheFeverAndTheBotsRatio) {
+    Begin();
+    const float base = Tuning().MoveSpeed;
+    EXPECT_NEAR(SpeedOf(player), base * 1.33f, 0.1);
+    EXPECT_NEAR(SpeedOf(AddBot({0.5f, 0.3f})), base * 1.33f * 0.8f, 0.1);
+    Walk(player, {0, 1}, 60);
+    EXPECT_NEAR(SpeedOf(player), base, 0.1);
+    player->StartFever(1);
+    Step(40);
+    player->StartFever(1);
+    Step(40);
+    EXPECT_NEAR(SpeedOf(player), base * 1.75f, 0.15);
+    Step(20);
+    EXPECT_NEAR(SpeedOf(player), base, 0.1);
+}
+
+TEST_F(MatchTest, SkillsAtTheirPeakGiveTopSpeedAMagnetAndAnIncome) {
+    Begin(
+        "",
+        R"({"SkinPref": "Unicorn", "SpeedLevel_Unicorn": 100, "MagnetLevel_Unicorn": 100, "EarningLevel_Unicorn": 100})");
+    EXPECT_NEAR(SpeedOf(player), Tuning().SpeedBonusMax, 0.15);
+    const Handle<Coin> within = DropCoin(Near(0, -0.09f));
+    const Handle<Coin> beyond = DropCoin(Near(0, -0.2f));
+    const int before = Coins();
+    Step(300);
+    EXPECT_FALSE(within);
+    EXPECT_TRUE(beyond);
+    EXPECT_NEAR(Coins() - before, 1 + 5 * Tuning().PassiveEarningBonusMax, 1);
+}
+
+TEST_F(MatchTest, OverBothPolesTheCameraKeepsThePlayerInViewAndUpIsUp) {
+    Begin();
+    player->MoveComp().canMove = true;
+    Play("stick 0 1; step 30");
+    const Camera& camera = *Camera::Main();
+    Rect visited{{1, 1}, {0, 0}};
+    for (int frame = 0; frame < 1500; ++frame) {
+        const Vec3 eye = camera.Object().Position();
+        const Vec3 top = camera.Object().Up();
+        const Vec3 was = player->Object().Position();
+        Step();
+        ASSERT_LT(Distance(eye, camera.Object().Position()), 1.2f) << frame;
+        ASSERT_LT(Angle(top, camera.Object().Up()), 1) << frame;
+        const Vec2 seen = camera.WorldToScreenPoint(player->Object().Position()).XY();
+        ASSERT_LT(Distance(seen, Screen::Size() / 2), Screen::Size().x / 3) << frame;
+        ASSERT_GT((seen - camera.WorldToScreenPoint(was).XY()).Normalized().y, 0.99f) << frame;
+        visited.Enclose(TwinOf(player).ActualPoint->uvcoordinate);
+    }
+    EXPECT_LT(visited.min.y, 0.03f);
+    EXPECT_GT(visited.max.y, 0.97f);
+}
+
+TEST_F(MatchTest, ThePlayerTurnsAtOnceAndKeepsItsHeadingWhenLetGo) {
+    Begin();
+    player->MoveComp().canMove = true;
+    const auto heading = [this] {
+        return SignedAngle(player->Object().Forward(), player->references.playerContainer->Forward(),
+                           player->Object().Up());
+    };
+    Play("stick 1 0; step 3");
+    EXPECT_GT(heading(), 15);
+    Play("release; step 60");
+    EXPECT_NEAR(heading(), 90, 1);
+}
+
+TEST_F(MatchTest, TheGameOverCameraOpensOnThePlayersTerritory) {
+    Begin();
+    const Vec3 home = player->Object().Position();
+    Walk(player, {0, -1}, 600);
+    Conductor().GameOver();
+    Step(3);
+    EXPECT_LT(Angle(Camera::Main()->Object().Position(), home), 15);
+}
+
+TEST_F(MatchTest, ACoinRestsAboveTheGroundAnywhereAndPaysOnceOrNotAtAll) {
+    Begin();
+    const Handle<Coin> underside = DropCoin({0.3f, 0.05f});
+    DropCoin({0.3f, 0.05f});
+    Coin& caught = DropCoin({0.3f, 0.5f});
+    Step(2);
+    EXPECT_EQ(Scenes::FindAll<Coin>().size(), 2U);
+    EXPECT_NEAR(underside->Object().Position().Length(), 51, 0.1);
+
+    // Caught as it shrinks away.
+    while (caught.Object().LocalScale().x > 0.5f) Step();
+    caught.Collect(true);
+    caught.Collect(true);
+    Step(60);
+    EXPECT_EQ(Coins(), 75);
+    Step(360);
+    EXPECT_EQ(Coins(), 76);
+    EXPECT_TRUE(Scenes::FindAll<Coin>().empty());
+}
+
+TEST_F(MatchTest, BotsPassOverCoinsWhichThePlayerGetsByCapturingTheirGround) {
+    Begin();
+    const Handle<Coin> elsewhere = DropCoin({0.5f, 0.35f});
+    const auto bot = AddBot({0.5f, 0.3f});
+    WalkTo(bot, elsewhere->Object().Position().Normalized() * 50);
+
+    const Vec3 home = player->Object().Position();
+    DropCoin(Near(0, -0.08f));
+    for (const Vec2 corner : {Near(-0.08f, -0.15f), Near(0.08f, -0.15f)})
+        WalkTo(player, PlanetManager::Instance->actualPlanetObject->SampleSurface(corner)->worldPosition3D);
+    EXPECT_EQ(Coins(), 75);
+    WalkTo(player, home);
+    Step(70);
+    EXPECT_EQ(Coins(), 76);
+}
+
+TEST_F(MatchTest, AGemStartsAFeverAndAnUntouchedOneVanishes) {
+    Begin();
+    GameManager::SpawnFeverBonus();
+    const Handle<FeverBonus> gem = Scenes::FindAll<FeverBonus>().back();
+    gem->Object().SetPosition(player->Object().TransformPoint({0, 2, 4}));
+    Walk(player, {0, 1}, 20);
+    EXPECT_TRUE(player->Fever());
+    EXPECT_FALSE(gem->Object().IsActive());
+
+    for (int second = 0; second < 60; ++second) {
+        Step(60);
+        ASSERT_LE(Scenes::FindAll<FeverBonus>().size(), 2U);
+    }
+}
+
+TEST_F(MatchTest, GoingHomePaysOnceHoweverOftenItIsAskedFor) {
+    for (const bool tripled : {false, true}) {
+        Begin("", R"({"COINS": 10})");
+        Play("key M");
+        WaitForEndPanel();
+        const int stars = Preferences::GetInt("starsLastSessionPref");
+        if (tripled) Conductor().BUTTON_CollectX2();
+        Conductor().BUTTON_ReturnHome();
+        Conductor().BUTTON_ReturnHome();
+        Conductor().BUTTON_CollectX2();
+        if (tripled) WatchAd();
+        Play("until /scene == Home");
+        EXPECT_GT(stars, 0);
+        EXPECT_EQ(Coins(), 10 + stars * (tripled ? 3 : 1));
+    }
+}
+
+// With real bots, and a player that stays at home.
+class CrowdTest : public MatchFixture {
+protected:
+    void BeginCrowd(std::uint64_t seed) {
+        Start(R"({"PellomirsConfigs": {"UnlimitedRevives": true}})", "{}", seed);
+        StartMatch();
+        player = SpawnManager::Instance->MainPlayer;
+        player->MoveComp().canMove = false;
+    }
+};
+
+TEST_F(CrowdTest, BotsGrowAndDieAndNoneSticks) {
+    BeginCrowd(2);
+    struct Watch {
+        float score = 0;
+        int idleSeconds = 0;
+    };
+    std::map<int, Watch> watched;
+    int longestIdle = 0;
+    float owned = 0;
+    for (int second = 0; second < 120; ++second) {
+        Step(60);
+        owned = 0;
+        ASSERT_LE(SpawnManager::Instance->Players.size(), 19U);
+        for (const auto& bot : SpawnManager::Instance->Players) {
+            if (!bot->IA) continue;
+            Watch& watch = watched[bot->OwnerId];
+            watch.idleSeconds = std::exchange(watch.score, bot->Score()) == bot->Score() ? watch.idleSeconds + 1 : 0;
+            longestIdle = std::max(longestIdle, watch.idleSeconds);
+            owned += bot->Score();
+        }
+    }
+    EXPECT_LT(longestIdle, 40);
+    EXPECT_GT(owned, 0.25f);
+    EXPECT_GT(watched.size(), SpawnManager::Instance->Players.size() + 5);
+    EXPECT_EQ(log.Problems(), std::vector<std::string>{});
+}
+
+TEST_F(CrowdTest, TheDeadDoNotPileUp) {
+    BeginCrowd(1);
+    Step(3 * 60 * 60);
+    EXPECT_GT(SpawnManager::Instance->Players.back()->OwnerId, 40);
+    EXPECT_LT(Scenes::LingeringCount(), 60);
+}
+
+TEST_F(MatchTest, ABotHuntsThePlayersTrailUnlessItIsInFever) {
+    for (const bool fever : {true, false}) {
+        Begin(R"(, "PellomirsConfigs": {"Difficult": true})");
+        const auto bot = AddBot(Near(0.05f, -0.2f));
+        Walk(player, {0, -1}, 300);
+        if (fever) player->StartFever(60);
+        bot->MoveComp().canMove = true;
+        bot->Object().Get<BotController>()->SetEnabled(true);
+        Step(150);
+        EXPECT_EQ(player->Dead(), !fever);
+    }
+}
+
+}  // namespace
+}  // namespace frelm
