@@ -4,7 +4,7 @@ extern "C" {
 
 // Java makes faults on purpose and handles them itself, and its thread-local storage confuses the leak check.
 const char* __asan_default_options() {
-    return "handle_segv=0:intercept_tls_get_addr=0";
+    return "handle_abort=1:handle_segv=0:intercept_tls_get_addr=0";
 }
 
 const char* __lsan_default_options() {

@@ -18,6 +18,12 @@ public:
     int Int(int low, int highExclusive);  // `low` when the range is empty
     Vec3 OnUnitSphere();
 
+    // One element of a list that is not empty.
+    template <class List>
+    auto& Pick(List& list) {
+        return list[Int(0, static_cast<int>(std::size(list)))];
+    }
+
 private:
     std::uint64_t _state;
 };
@@ -39,10 +45,9 @@ inline int Int(int low, int highExclusive) {
     return Stream().Int(low, highExclusive);
 }
 
-// One element of a list that is not empty.
 template <class List>
 auto& Pick(List& list) {
-    return list[Int(0, static_cast<int>(std::size(list)))];
+    return Stream().Pick(list);
 }
 
 }  // namespace Random

@@ -1,5 +1,6 @@
 #include "game/offers/PurchaseManager.h"
 
+#include "engine/storage/Preferences.h"
 #include "game/home/HomeManager.h"
 #include "game/hud/UIManager.h"
 #include "game/skins/SkinManager.h"
@@ -38,6 +39,7 @@ bool PurchaseManager::OnPurchaseComplete(const ProductInfo& product, PurchaseVal
         GrantNoAds();
     } else if (SkinManager::Instance) {
         SkinManager::Instance->GrantProduct(product.id);
+        Preferences::Save();  // the purchase is on the disk already, and the skin should not lag behind
     }
     return true;
 }

@@ -12,6 +12,7 @@ namespace frelm {
 void AnalyticsFile::Send(const Json& event) {
     const std::string path = Files::DataPath(FileName);
     if (!_lines) _lines = Files::Read(path).value_or("");
+    if (!_lines->empty() && !_lines->ends_with('\n')) *_lines += '\n';  // a file that was cut short
     *_lines += event.Dump() + '\n';
     if (_lines->size() > MaxBytes) _lines->erase(0, _lines->find('\n', _lines->size() - MaxBytes - 1) + 1);
     Files::InBackground([path, lines = *_lines] { Files::WriteSafely(path, lines); });
