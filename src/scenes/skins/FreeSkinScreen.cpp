@@ -7,7 +7,7 @@ namespace {
 
 // The price is struck through: it is what the video saves.
 FreeSkinOffer& BuildOffer(SceneObject& panel, const std::string& name, float x) {
-    SceneObject& card = ui::Card(panel, "offer", {.at = {x, 0}, .size = {228, 372}});
+    SceneObject& card = ui::Card(panel, "offer", {.at = {x, -24}, .size = {228, 372}});
     auto& offer = card.Add<FreeSkinOffer>();
     SceneObject& stage =
         ui::Shape(card, "stage", {.at = {0, 72}, .size = {196, 196}, .color = ui::Mist, .radius = 18}).Object();
@@ -15,7 +15,7 @@ FreeSkinOffer& BuildOffer(SceneObject& panel, const std::string& name, float x) 
     ui::Icon(card, "coin", {.at = {-42, -58}, .size = {32, 32}, .icon = "coin"});
     offer.priceTxt =
         &ui::Label(card, name + "Price", {.at = {20, -58}, .size = {84, 40}, .color = ui::Slate, .font = 30});
-    ui::Shape(card, "strike", {.at = {0, -58}, .size = {136, 4}, .color = ui::Coral})
+    ui::Shape(card, "strike", {.at = {0, -58}, .size = {136, 2.5f}, .color = ui::Coral})
         .Object()
         .SetLocalRotation(Quat::AngleAxis(7, Vec3::Forward));
     offer.button = &ui::VideoButton(card, name, {.at = {0, -132}, .size = {196, 76}, .label = "FREE"});
@@ -27,13 +27,13 @@ FreeSkinOffer& BuildOffer(SceneObject& panel, const std::string& name, float x) 
 FreeSkinPanel& BuildFreeSkinPanel(SceneObject& canvas) {
     SceneObject& root = ui::Backdrop(canvas, "freeSkin", ui::Ink.WithAlpha(0.88f)).Object();
     ui::Title(root, "freeSkin.title",
-              {.at = {0, 310}, .size = {480, 80}, .label = "FREE SKIN!", .color = ui::Gold, .font = 62});
+              {.at = {0, 275}, .size = {480, 80}, .label = "FREE SKIN!", .color = ui::Gold, .font = 62});
     ui::Label(
         root, "hint",
-        {.at = {0, 240}, .size = {480, 40}, .label = "Watch a video and keep one", .color = ui::White, .font = 28});
+        {.at = {0, 208}, .size = {480, 40}, .label = "Watch a video and keep one", .color = ui::White, .font = 28});
     const std::array offers{&BuildOffer(root, "freeSkin.first", -124), &BuildOffer(root, "freeSkin.second", 124)};
     Button& refuse =
-        ui::FlatButton(root, "freeSkin.refuse", {.at = {0, -260}, .size = {260, 64}, .label = "NO THANKS"});
+        ui::FlatButton(root, "freeSkin.refuse", {.at = {0, -275}, .size = {260, 64}, .label = "NO THANKS"});
 
     auto& panel = root.Add<FreeSkinPanel>();
     panel.offers = offers;
