@@ -9,6 +9,7 @@
 #include "game/skins/SkinManager.h"
 #include "kit/Rotate.h"
 #include "kit/behaviours/FollowTarget.h"
+#include "kit/theme/Theme.h"
 
 namespace frelm {
 namespace {
@@ -75,6 +76,8 @@ void HomeManager::PaintInterface(const Skin& colorItem) {
     for (Image* image : references.percentBarreShadow) image->color = colorItem.shadowColor;
     for (Image* image : references.percentBarreLight) image->color = colorItem.mainColor;
     references.inputFieldName->color = colorItem.mainColor;
+    const bool pale = ui::LegibleOn(colorItem.mainColor) == ui::Ink;
+    references.inputFieldName->outlineColor = pale ? ui::Ink : Color::Clear;
 }
 
 void HomeManager::MoveCameraForSkin(float duration) {

@@ -11,6 +11,7 @@
 #include "game/match/Character.h"
 #include "game/match/SpawnManager.h"
 #include "game/skins/SkinManager.h"
+#include "kit/theme/Theme.h"
 
 namespace frelm {
 namespace {
@@ -26,7 +27,8 @@ void FXManager::OnCreate() {
     references.addZoneText->Object().SetActive(false);
     const Skin& skin = *SkinManager::Instance->MainPlayerColor();
     _gainColor = skin.mainColor;
-    references.addZoneText->outlineColor = skin.shadowColor;
+    references.addZoneText->outlineColor = ui::LegibleOn(skin.mainColor);
+    references.addZoneText->shadowColor = skin.shadowColor;
 }
 
 void FXManager::AddZone(float add) {

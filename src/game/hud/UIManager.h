@@ -57,6 +57,7 @@ public:
         SceneObject* Panel_MainPlanet = nullptr;
         SceneObject* Panel_Satellite = nullptr;
         CanvasGroup* GameOver_Container = nullptr;
+        Text* EndHeading = nullptr;
         Text* BestStars = nullptr;
         Text* PercentText = nullptr;
         Image* PercentMask = nullptr;

@@ -105,6 +105,7 @@ void UIManager::OfferDoubledCollection() {
 }
 
 void UIManager::CelebrateWin() {
+    references.EndHeading->SetText("THE PLANET IS YOURS");
     if (Player()) Tweens::PunchScale(Player()->references.playerPercentContainer->Object(), Vec3::One, 1);
     SceneObject& confetti = references.Percent100Confetti->Object();
     confetti.SetPosition(Player()->Object().Position());

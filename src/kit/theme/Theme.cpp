@@ -48,7 +48,7 @@ Color Darker(Color color) {
 }
 
 Color LegibleOn(Color background) {
-    return 0.4f * background.r + 0.55f * background.g + 0.05f * background.b > 0.75f ? Ink : White;
+    return 0.4f * background.r + 0.55f * background.g + 0.05f * background.b > 0.73f ? Ink : White;
 }
 
 Color ContrastTo(Color background) {

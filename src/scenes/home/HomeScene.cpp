@@ -34,7 +34,6 @@ void BuildName(HomeManager& home, SceneObject& parent) {
     SceneObject& field = ui::Card(parent, "name.field", {.at = {0, 262}, .size = {240, 48}});
     auto& input = field.Add<InputField>();
     input.label = home.references.inputFieldName = &ui::Label(field, "text", {.size = {210, 44}, .font = 27});
-    input.label->outlineColor = ui::Ink;  // the text takes the skin's colour, however pale
     input.EditEnded.Subscribe(home, [&home] { home.InputField_PlayerName(); });
     home.references.playerName = &input;
 }

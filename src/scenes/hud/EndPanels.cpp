@@ -108,7 +108,8 @@ void BuildEndPanels(References& references, SceneObject& page) {
     SceneObject& panel = ui::Group(page, "end");
     references.GameOverPanel = &panel;
     references.GameOver_Container = &panel.Add<CanvasGroup>();
-    ui::Title(panel, "heading", {.at = {0, 434}, .size = {400, 36}, .label = "MATCH OVER", .font = 28});
+    references.EndHeading =
+        &ui::Title(panel, "heading", {.at = {0, 434}, .size = {400, 36}, .label = "MATCH OVER", .font = 28});
     BuildMainPanel(references, panel);
     BuildSatellitePanel(references, panel);
 }
