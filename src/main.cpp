@@ -15,8 +15,9 @@ int main(int argc, char** argv) {
 
     int status = EXIT_SUCCESS;
     try {
-        Window::Open("Frelm", "icons/frelm.svg", std::exchange(options.size, std::nullopt));
-        Launch(options);
+        const auto size = std::exchange(options.size, std::nullopt);
+        Launch(options);  // first, so that a run that cannot start flashes no window
+        Window::Open("Frelm", "icons/frelm.svg", size);
         Window::RunUntilClosed(Audio::OpenDevice);
     } catch (const std::exception& error) {
         fmt::print(stderr, "frelm: {}\n", error.what());

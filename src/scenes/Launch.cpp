@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/math/Random.h"
+#include "engine/platform/Device.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Font.h"
@@ -71,6 +72,8 @@ void Launch(const LaunchOptions& options) {
     Scenes::Register("Home", [] { BuildHome(false); });
     Scenes::Register("Home2", [] { BuildHome(true); });
     Scenes::Register("Game", BuildGame);
+    // Reading a planet takes far more memory for a moment than the match does.
+    Scenes::Loaded().Subscribe([](const std::string&) { Device::ReleaseSpareMemory(); });
     Scenes::Load(0);
 }
 

@@ -100,7 +100,7 @@ bool AudioSource::IsPlaying() const {
 void Audio::OpenDevice() {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     // With no sound card, ALSA prints a page of complaints while it is being tried.
-    if (!Files::Exists("/dev/snd")) setenv("ALSOFT_DRIVERS", "-alsa,-oss,-port,", 0);
+    if (!Files::Exists("/dev/snd")) setenv("ALSOFT_DRIVERS", "-alsa,-oss,-port,-sndio,-jack,", 0);
     if (!Start(alcOpenDevice(nullptr), nullptr)) Log::Warning("There is no sound device; the game will be silent");
 }
 

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/utsname.h>
@@ -66,6 +67,10 @@ std::string Region() {
             return std::string(locale.substr(mark + 1, 2));
     }
     return "US";
+}
+
+void ReleaseSpareMemory() {
+    malloc_trim(0);
 }
 
 void Vibrate() {

@@ -11,6 +11,9 @@ std::string OperatingSystem();
 // Two capital letters, from the locale; "US" when that names no country.
 std::string Region();
 
+// Hands freed memory back to the system; the allocator would keep it. Takes a millisecond or two.
+void ReleaseSpareMemory();
+
 // One short pulse of the motor, where there is one.
 void Vibrate();
 int PulseCount();

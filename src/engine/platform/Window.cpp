@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
@@ -151,8 +150,6 @@ void Open(const std::string& title, const std::string& iconAsset, std::optional<
                             SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw DataError(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
-    // Reading a planet takes far more memory for a moment than the match does, and the allocator would keep it.
-    Scenes::Loaded().Subscribe([](const std::string&) { malloc_trim(0); });
     Create(title, size.value_or(FittedSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window, 180, 320);
     SDL_GL_SetSwapInterval(1);
