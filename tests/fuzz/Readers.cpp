@@ -1,6 +1,7 @@
 // Hands libFuzzer's input to the reader that FRELM_READER names. See scripts/fuzz.
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -20,27 +21,41 @@
 namespace frelm {
 namespace {
 
-std::string Place(std::string_view name, std::string_view input) {
-    std::string path = Files::DataPath(name);
+const std::string& Folder() {
+    static const Files::TemporaryFolder folder;
+    return folder.Path();
+}
+
+// In place of all that the folder held.
+std::string Place(const std::string& name, std::string_view input) {
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) std::filesystem::remove(entry);
+    std::string path = Folder() + "/" + name;
     std::ofstream(path, std::ios::binary) << input;
     return path;
 }
 
 void ReadPreferences(std::string_view input) {
     Place("preferences.json", input);
+    Files::OpenDataFolder(Folder());
     Preferences::Open();
     if (Json::Parse(Preferences::All().Dump()).Dump() != Preferences::All().Dump()) std::abort();
 }
 
 void ReadPurchases(std::string_view input) {
     Place("purchases.json", input);
+    Files::OpenDataFolder(Folder());
     PurchaseFile::Instance();
 }
 
 // What was accepted must be accepted again once it has been written back.
 void ReadRecord(std::string_view input) {
-    Place("World", input);
-    const Json written = Json::Parse(PlanetsData::GetData("World").ToJson().Dump());
+    Json written;
+    try {
+        const Json given = Json::Parse(input);
+        written = Json::Parse(PlanetsData::PlanetData::FromJson(JsonReader(given)).ToJson().Dump());
+    } catch (const DataError&) {
+        return;
+    }
     PlanetsData::PlanetData::FromJson(JsonReader(written));
 }
 
@@ -80,8 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
                                                                            {"event", ReadEvent}};
     const char* reader = std::getenv("FRELM_READER");
     Log::SetListener([](Log::Level, std::string_view) {});
-    const Files::TemporaryFolder folder;
-    Files::OpenDataFolder(folder.Path());
     readers.at(reader ? reader : "")({data, size});
     Run::Shutdown();
     return 0;
