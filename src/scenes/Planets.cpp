@@ -4,17 +4,9 @@
 #include "engine/storage/Resources.h"
 #include "game/planet/PlanetManager.h"
 #include "game/world/CustomPool.h"
+#include "scenes/skins/SkinLooks.h"
 
 namespace frelm {
-namespace {
-
-MaterialPtr Ground(float dotDensity) {
-    return Share({.shader = "ground",
-                  .colors = {{"_Color", Color::Hex(0xEEF1FF)}, {"_Dots", Color::Hex(0xDDE1F6)}},
-                  .floats = {{"_DotDensity", dotDensity}}});
-}
-
-}  // namespace
 
 void BuildPlanetManager() {
     SceneObject::Create("CustomPool").Add<CustomPool>();
@@ -26,9 +18,10 @@ void BuildPlanetManager() {
                 throw DataError("MISSING DATA File for " + world->planetName);
         }
     }
-    manager.planetMaterial = Ground(42);
-    manager.gameoverMaterial = Ground(24);
-    manager.minimapMaterial = Share({.colors = {{"_Color", Color::Hex(0xEEF1FF)}}});
+    const SkinLooks::Landscape plain{.ground = Color::Hex(0xEEF1FF), .dots = Color::Hex(0xDDE1F6)};
+    manager.planetMaterial = SkinLooks::Ground(plain, 42);
+    manager.gameoverMaterial = SkinLooks::Ground(plain, 24);
+    manager.minimapMaterial = Share({.colors = {{"_Color", plain.ground}}});
 }
 
 }  // namespace frelm

@@ -66,7 +66,7 @@ Json MatchWatch::Contestants() const {
 }
 
 Vec3 MatchWatch::PointOnPlanet(Vec2 uv) {
-    return PlanetManager::Instance->actualPlanetObject->SampleSurface(uv)->worldPosition3D;
+    return ActualWorld().SampleSurface(uv)->worldPosition3D;
 }
 
 bool MatchWatch::CanMove() const {

@@ -39,7 +39,7 @@ void FXManager::AddZone(float add) {
     label.fontSize = static_cast<float>(tuning.FX_TextAnimationFontSize);
     label.color = _gainColor;
     label.Object().SetActive(true);
-    box.SetScreenPosition(_camera->WorldToScreenPoint(SpawnManager::Instance->MainPlayer->Object().Position()).XY());
+    box.SetScreenPosition(_camera->WorldToScreenPoint(Player().Object().Position()).XY());
     box.position.y += tuning.FX_TextAnimationStartY;
 
     _addTextAnimation.Kill();

@@ -16,6 +16,7 @@
 #include "game/offers/RVPanel.h"
 #include "game/planet/PlanetManager.h"
 #include "game/skins/Skin.h"
+#include "kit/TakeFirst.h"
 #include "kit/VibrationUtils.h"
 #include "sdk/Tamblor.h"
 
@@ -25,10 +26,6 @@ namespace {
 constexpr float TallAspect = 0.5f;
 constexpr double UncrownedSeconds = 1;
 constexpr Vec3 CrownScale{0.11f, 0.15f, 0.11f};
-
-bool IsPlayer(const Character& character) {
-    return SpawnManager::Instance->MainPlayer == &character;
-}
 
 }  // namespace
 
@@ -129,7 +126,7 @@ void UIManager::OnKillPlayer(Character& victim) {
     VibrationUtils::Vibrate(VibrationType::Double);
     killMessages.push_back({victim.Pseudo(), victim.ColorItem});
     if (!killMessageAnimation) LauchKillMessageAnimation();
-    references.KillCounterIG->SetText(fmt::format("x{}", SpawnManager::Instance->MainPlayer->KillsCounter()));
+    references.KillCounterIG->SetText(fmt::format("x{}", Player().KillsCounter()));
 }
 
 void UIManager::LauchKillMessageAnimation() {
@@ -148,8 +145,7 @@ void UIManager::LauchKillMessageAnimation() {
 }
 
 void UIManager::ShowNextKillMessage() {
-    const auto [pseudo, skin] = std::move(killMessages.front());
-    killMessages.pop_front();
+    const auto [pseudo, skin] = TakeFirst(killMessages);
     references.killMessagePseudo->SetText(pseudo);
     if (!skin) return;
     references.killMessageBackground->color = skin->mainColor;

@@ -36,10 +36,6 @@ struct FreeSkinCooldown {
 };
 
 // Its last values stay readable once its object is gone.
-const Handle<Character>& Player() {
-    return SpawnManager::Instance->MainPlayer;
-}
-
 void SetAllActive(const std::vector<SceneObject*>& objects, bool active) {
     for (SceneObject* object : objects) object->SetActive(active);
 }
@@ -59,10 +55,10 @@ void UIManager::OnGameOver() {
 
 void UIManager::SettleStars() {
     _endStage = EndStage::Settled;
-    newScore = Player()->Score() * 100;
+    newScore = Player().Score() * 100;
     starsPercent =
         RoundToInt(newScore * static_cast<float>(Random::Int(FewestStarsPerPercent, MostStarsPerPercent + 1)));
-    starsKill = Player()->KillsCounter() * StarsPerKill;
+    starsKill = Player().KillsCounter() * StarsPerKill;
     starsBest = newScore > PlanetManager::Instance->GetPlanetData().score ? StarsForRecord : 0;
     Save::SetLastSessionStars(PlanetManager::Instance->IsSatellite() ? 0 : starsPercent + starsKill + starsBest);
 }
@@ -106,9 +102,10 @@ void UIManager::OfferDoubledCollection() {
 
 void UIManager::CelebrateWin() {
     references.EndHeading->SetText("THE PLANET IS YOURS");
-    if (Player()) Tweens::PunchScale(Player()->references.playerPercentContainer->Object(), Vec3::One, 1);
+    if (SpawnManager::Instance->MainPlayer)
+        Tweens::PunchScale(Player().references.playerPercentContainer->Object(), Vec3::One, 1);
     SceneObject& confetti = references.Percent100Confetti->Object();
-    confetti.SetPosition(Player()->Object().Position());
+    confetti.SetPosition(Player().Object().Position());
     confetti.SetRotation(Camera::Main()->Object().Rotation() * Quat::AngleAxis(-90, Vec3::Right));
     references.Percent100ConfettiMaterial->SetColor(
         (SkinManager::Instance->MainPlayerColor()->mainColor * 1.5f).WithAlpha(1));
@@ -151,7 +148,7 @@ void UIManager::RevealEndPanel() {
 Routine UIManager::MainPlanetPanel(float delay) {
     co_await Seconds{delay};
     RevealEndPanel();
-    references.KillCounter->SetText(fmt::format("x{}", Player()->KillsCounter()));
+    references.KillCounter->SetText(fmt::format("x{}", Player().KillsCounter()));
     references.BestStars->SetText(fmt::format("+ {}", starsBest));
     references.TotalStars->SetText(starsBest);
     references.PercentStars->SetText(0);

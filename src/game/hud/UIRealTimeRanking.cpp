@@ -15,10 +15,6 @@ namespace {
 
 constexpr float OffsetPerPlace = 0.1f;
 
-bool IsPlayer(const Character& character) {
-    return SpawnManager::Instance->MainPlayer == &character;
-}
-
 }  // namespace
 
 void UIRealTimeRankingElement::SetColor(Color text, Color shadow, Color light) {

@@ -20,7 +20,7 @@ namespace {
 Vec3 Heartland(const Character& character) {
     const auto& zones = character.references.MirrorCharacter->Zones();
     Vec3 sum = character.Object().Position();
-    for (const PointPtr& point : PlanetManager::Instance->actualPlanetObject->Data->PlanetPoints) {
+    for (const PointPtr& point : ActualWorld().Data->PlanetPoints) {
         const bool owned = std::ranges::any_of(
             zones, [&point](const auto& zone) { return zone->IsPointInside(point->worldPosition2D); });
         if (owned) sum += point->worldPosition3D * std::sin(point->uvcoordinate.y * Pi);  // points crowd at the poles
@@ -39,7 +39,7 @@ void CameraManager::OnCreate() {
 void CameraManager::Init() {
     mainCharacter = SpawnManager::Instance->MainPlayer;
     const Vec3 extents = PlanetManager::Instance->GetPlanetBounds().Extents();
-    maxBounds = std::max({extents.x, extents.y, extents.z}) / PlanetManager::Instance->actualPlanetObject->minimapRatio;
+    maxBounds = std::max({extents.x, extents.y, extents.z}) / ActualWorld().minimapRatio;
     references.t_camera->Get<SmoothFollow>()->target = mainCharacter->references.playerContainer;
     Follow(1, 1);
 }
@@ -93,7 +93,7 @@ void CameraManager::OnGameOver(float delay) {
     references.t_minimapCamera->SetActive(false);
     references.t_camera->SetActive(false);
     references.gameOverCamera->Object().SetActive(true);
-    references.gameOverCameraContainer->SetRotation(Quat::Look(Heartland(*SpawnManager::Instance->MainPlayer)));
+    references.gameOverCameraContainer->SetRotation(Quat::Look(Heartland(Player())));
     StopFollow();
     UIManager::Instance->ShowGameOverPanel(delay);
 }

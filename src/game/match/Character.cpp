@@ -36,14 +36,10 @@
 namespace frelm {
 namespace {
 
-const Planet::PlanetObject& World() {
-    return *PlanetManager::Instance->actualPlanetObject;
-}
-
 PointPtr RaycastPoint(Vec3 origin, Vec3 direction) {
     const RaycastHit hit = Physics::Raycast(origin - direction * 100, direction, 200, Layers::Planet);
-    return hit ? std::make_shared<Point>(hit.point, MathUtils::GetMeshColliderNormal(hit, *World().planetMesh), hit.uv,
-                                         hit.triangleIndex)
+    return hit ? std::make_shared<Point>(hit.point, MathUtils::GetMeshColliderNormal(hit, *ActualWorld().planetMesh),
+                                         hit.uv, hit.triangleIndex)
                : nullptr;
 }
 
@@ -123,7 +119,7 @@ void Character::OnCharacterInitialized() {
 }
 
 void Character::DrawBestShape() {
-    references.MirrorCharacter->InitFromBest(PlanetsData::GetPointsZones(World().planetName));
+    references.MirrorCharacter->InitFromBest(PlanetsData::GetPointsZones(ActualWorld().planetName));
     FinishInitialization();
 }
 

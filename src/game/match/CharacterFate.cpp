@@ -183,7 +183,7 @@ Vec2 Character::RevivePlace() const {
     const Vec2 edge = Random::Pick(zones.front()->ZonePoints())->uvcoordinate;
     Vec2 place = edge;
     float nearest = INFINITY;
-    for (const PointPtr& point : PlanetManager::Instance->actualPlanetObject->Data->PlanetPoints) {
+    for (const PointPtr& point : ActualWorld().Data->PlanetPoints) {
         if (const float distance = Distance(point->uvcoordinate, edge);
             distance < nearest && isOwn(point->uvcoordinate)) {
             nearest = distance;

@@ -14,13 +14,6 @@
 #include "kit/MathUtils.h"
 
 namespace frelm {
-namespace {
-
-const Planet::PlanetObject& World() {
-    return *PlanetManager::Instance->actualPlanetObject;
-}
-
-}  // namespace
 
 Character& CharacterMovements::Owner() const {
     return *Object().Get<Character>();
@@ -33,7 +26,7 @@ SceneObject& CharacterMovements::Body() const {
 void CharacterMovements::Init(Vec2 startPosition, bool respawn) {
     constexpr float SpawnYaw = 150;
     constexpr double DropInAfter = 2;
-    const PointPtr start = World().SampleSurface(startPosition);
+    const PointPtr start = ActualWorld().SampleSurface(startPosition);
     Object().SetPosition(start->worldPosition3D);
     Object().SetRotation(Quat::FromTo(Vec3::Up, start->worldNormal) * Quat::AngleAxis(SpawnYaw, Vec3::Up));
     SetDirection({});
@@ -93,7 +86,7 @@ float CharacterMovements::Speed() const {
 
 void CharacterMovements::SetRotation(bool lerp) {
     if (direction.Normalized() == Vec2{}) direction = {0, 1};
-    if (hit) Normal = MathUtils::GetMeshColliderNormal(hit, *World().planetMesh);
+    if (hit) Normal = MathUtils::GetMeshColliderNormal(hit, *ActualWorld().planetMesh);
     const Quat turn = Quat::AngleAxis(std::atan2(direction.x, direction.y) * Rad2Deg, Vec3::Up);
     Body().SetLocalRotation(Lerp(Body().LocalRotation(), turn, lerp ? Time::Delta() * Tuning().TurnSpeed : 1));
 
@@ -109,7 +102,7 @@ void CharacterMovements::SetPosition(bool move) {
     hitForward = hit ? RaycastPlanet(hit.point + stride) : RaycastHit{};
     if (!hitForward) {
         // Off the edge of a world that has one, it goes to the rim, provided that there is ground there.
-        const float size = World().planetSize;
+        const float size = ActualWorld().planetSize;
         const Vec3 outward = Vec3{probe.x, 0, probe.z}.Normalized() * size;
         hitForward = hit = RaycastPlanet(ClampLength(outward + Vec3::Up * Object().Position().y, size));
     }

@@ -30,10 +30,6 @@ namespace {
 
 constexpr float WinningShare = 0.98f;
 
-Character& Player() {
-    return *SpawnManager::Instance->MainPlayer;
-}
-
 }  // namespace
 
 void GameManager::OnCreate() {

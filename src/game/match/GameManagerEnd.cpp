@@ -32,13 +32,13 @@ void GameManager::GameOver() {
 
 void GameManager::GameOverRoutine() {
     gamePhase = GamePhase::GameOver;
-    WorldMapManager::Instance->CalculateFinishMeshes(SpawnManager::Instance->MainPlayer->Score());
+    WorldMapManager::Instance->CalculateFinishMeshes(Player().Score());
 }
 
 void GameManager::GameOverCallback(std::vector<MeshData> meshes) {
     constexpr float PanelDelay = 0.3f;
     OnGameOver.Raise();
-    Character& player = *SpawnManager::Instance->MainPlayer;
+    Character& player = Player();
     const float score = player.Score();
     if (score >= 1) WorldMapManager::Instance->Generate100PercentZone();
     WorldMapManager::Instance->SetMainPlayerZoneLayer(score >= 1 ? Layers::AllCameras : Layers::GameOverCamera);

@@ -22,7 +22,7 @@ constexpr float IsolationStep = 0.1f;
 
 std::vector<Vec2> PlacesIn(const Rect& box) {
     std::vector<Vec2> places;
-    for (const PointPtr& point : PlanetManager::Instance->actualPlanetObject->Data->PlanetPoints) {
+    for (const PointPtr& point : ActualWorld().Data->PlanetPoints) {
         if (box.Contains(point->uvcoordinate)) places.push_back(point->uvcoordinate);
     }
     if (places.empty()) places.push_back(box.Center());
@@ -103,6 +103,14 @@ void SpawnManager::EnableMoveComponents(bool enable) const {
     for (const auto& contestant : Players) {
         if (contestant) contestant->MoveComp().canMove = enable;
     }
+}
+
+Character& Player() {
+    return *SpawnManager::Instance->MainPlayer;
+}
+
+bool IsPlayer(const Character& character) {
+    return SpawnManager::Instance->MainPlayer == &character;
 }
 
 }  // namespace frelm

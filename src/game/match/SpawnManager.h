@@ -39,4 +39,8 @@ private:
     bool norespawn = false;
 };
 
+// The player's own contestant, alive or dead. There is none before the contestants are spawned.
+Character& Player();
+bool IsPlayer(const Character& character);
+
 }  // namespace frelm

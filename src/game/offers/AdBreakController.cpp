@@ -19,7 +19,7 @@ constexpr float CountdownSeconds = 5;
 }  // namespace
 
 bool AdBreakController::IsPlayerInPlay() {
-    return !GameManager::Instance->IsDecided() && !SpawnManager::Instance->MainPlayer->Dead();
+    return !GameManager::Instance->IsDecided() && !Player().Dead();
 }
 
 const AdBreakConfig& AdBreakController::Config() const {

@@ -14,12 +14,12 @@ void AdBreakRewardWindow::SetShown(bool shown) {
     group.interactable = group.blocksPointer = shown;
     Time::SetScale(shown ? 0 : 1);
     // This revives for nothing, so the offer to do so for a video has to go.
-    if (shown && SpawnManager::Instance->MainPlayer->Dead()) UIManager::Instance->HideRVPanelWithoutGoToGameOver();
+    if (shown && Player().Dead()) UIManager::Instance->HideRVPanelWithoutGoToGameOver();
 }
 
 void AdBreakRewardWindow::OnClick() {
     Hide();
-    Character& player = *SpawnManager::Instance->MainPlayer;
+    Character& player = Player();
     if (player.Dead()) player.Respawn();
     player.CollectFeverBonus();
 }

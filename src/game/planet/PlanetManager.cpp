@@ -58,8 +58,7 @@ const PlanetsData::PlanetData& PlanetManager::GetPlanetData(int planetID, int id
 }
 
 void PlanetManager::SaveProgression(std::vector<MeshData> meshes, const Territory& zones, Vec2 startPosition) const {
-    PlanetsData::AddMesh(SpawnManager::Instance->MainPlayer->Score(), std::move(meshes), zones, startPosition,
-                         actualPlanetObject->planetName);
+    PlanetsData::AddMesh(Player().Score(), std::move(meshes), zones, startPosition, actualPlanetObject->planetName);
 }
 
 int PlanetManager::GetPlanetID(const std::string& planetName) const {

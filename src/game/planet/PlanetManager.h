@@ -56,6 +56,11 @@ private:
     int _actualPlanetID = 0;
 };
 
+// The main world or satellite that is selected.
+inline const Planet::PlanetObject& ActualWorld() {
+    return *PlanetManager::Instance->actualPlanetObject;
+}
+
 // Shows the grass dressing of the match that the tuning asks for.
 class Grass : public Component {
 public:

@@ -10,6 +10,7 @@
 #include "game/config/PellomirsConfigs.h"
 #include "game/match/GameManager.h"
 #include "game/skins/SkinManager.h"
+#include "sdk/utilities/Extensions.h"
 
 namespace frelm {
 namespace {
@@ -25,14 +26,8 @@ int DrawWeight(const Skin& skin) {
     return skin.IsFree() ? 4 : 1;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r";
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(Blanks) + 1);
-}
-
 std::optional<float> ParseNumber(std::string_view field) {
-    field = Trimmed(field);
+    field = StringExtension::Trim(field);
     float number = 0;
     const auto [end, error] = std::from_chars(field.begin(), field.end(), number);
     if (error != std::errc{} || end != field.end() || !std::isfinite(number)) return {};
@@ -43,7 +38,7 @@ std::optional<std::vector<Vec2>> ParseOutline(const std::string& text) {
     std::vector<Vec2> points;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        if (Trimmed(line).empty()) continue;
+        if (StringExtension::Trim(line).empty()) continue;
         const std::size_t comma = line.find(',');
         if (comma == std::string::npos) return {};
         const std::string_view rest = std::string_view(line).substr(comma + 1);

@@ -11,6 +11,7 @@
 #include "game/skins/FreeSkinPanel.h"
 #include "game/skins/SkinManager.h"
 #include "game/skins/UISkinUnlockManager.h"
+#include "kit/TakeFirst.h"
 
 namespace frelm {
 namespace {
@@ -30,13 +31,6 @@ bool UnlockAnew(const Entry& entry) {
     }
     entry.Unlock();
     return true;
-}
-
-template <class Entry>
-const Entry* TakeFirst(std::deque<const Entry*>& queue) {
-    const Entry* first = queue.front();
-    queue.pop_front();
-    return first;
 }
 
 template <class Panel, class Entry>

@@ -7,6 +7,7 @@
 #include "game/home/HomeUISkins.h"
 #include "game/skins/Achievement.h"
 #include "game/skins/SkinManager.h"
+#include "kit/TakeFirst.h"
 
 namespace frelm {
 namespace {
@@ -24,12 +25,6 @@ const Sprite* IconOf(const std::string& id) {
     if (const Skin* color = SkinManager::Instance->GetSkin(id)) return &color->skinIcon;
     const PlanetSkin* planetSkin = SkinManager::Instance->GetPlanetSkin(id);
     return planetSkin ? &planetSkin->Icon : nullptr;
-}
-
-std::string TakeFirst(std::deque<std::string>& queue) {
-    std::string first = std::move(queue.front());
-    queue.pop_front();
-    return first;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace frelm {
 namespace {
 
 PointPtr Surface(Vec2 uv) {
-    return PlanetManager::Instance->actualPlanetObject->SampleSurface(uv);
+    return ActualWorld().SampleSurface(uv);
 }
 
 PointPtr GetPointByWorldPosition(Vec3 position, Vec3 up) {
@@ -42,7 +42,7 @@ void MirrorCharacter::Init(const PointList& startPoints) {
 }
 
 void MirrorCharacter::InitFromBest(const std::vector<PointList>& pointsZones) {
-    const std::string& planetName = PlanetManager::Instance->actualPlanetObject->planetName;
+    const std::string& planetName = ActualWorld().planetName;
     for (int i = 0; i < std::ssize(pointsZones); ++i) {
         ZoneShape shape{.isHoley = PlanetsData::IsHoley(i, planetName)};
         for (const PointPtr& point : pointsZones[i]) shape.points.push_back(point->Copy());

@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "kit/SingletonMB.h"
+#include "kit/TakeFirst.h"
 
 namespace frelm {
 namespace {
 
 template <class T>
 std::shared_ptr<T> Lend(std::deque<std::shared_ptr<T>>& free) {
-    if (free.empty()) return std::make_shared<T>();
-    auto oldest = std::move(free.front());
-    free.pop_front();
-    return oldest;
+    return free.empty() ? std::make_shared<T>() : TakeFirst(free);
 }
 
 template <class T>

@@ -40,7 +40,7 @@ void SkinZoneECS::OnCreate() {
 }
 
 void SkinZoneECS::OnFirstFrame() {
-    for (const PointPtr& point : PlanetManager::Instance->actualPlanetObject->Data->ECSSpawnPoints) {
+    for (const PointPtr& point : ActualWorld().Data->ECSSpawnPoints) {
         PlanetECSPoints->push_back({point->worldPosition3D, point->worldPosition2D, point->worldNormal});
     }
     if (Switches().PlanetSkin) PlacePlanetDecorations();

@@ -19,14 +19,6 @@
 namespace frelm {
 namespace {
 
-const Planet::PlanetObject& World() {
-    return *PlanetManager::Instance->actualPlanetObject;
-}
-
-Character& Player() {
-    return *SpawnManager::Instance->MainPlayer;
-}
-
 void KillAll(const std::vector<Handle<Zone3D>>& bodies) {
     for (const auto& body : bodies) {
         if (body) body->Kill();
@@ -53,7 +45,7 @@ void WorldMapManager::RefreshFlatZones(Character& character, FlatZones changed, 
     std::erase_if(changed, [](const auto& zone) { return !zone || zone->Object().IsDoomed(); });
     if (changed.empty() && removed.empty()) return;
     Cancel(character);
-    if (!_planetPoints) _planetPoints = std::make_shared<VertexList>(VectorToVertex(World().Data->PlanetPoints));
+    if (!_planetPoints) _planetPoints = std::make_shared<VertexList>(VectorToVertex(ActualWorld().Data->PlanetPoints));
 
     const auto calculation = calculations[character] = std::make_shared<Calculation>(Calculation{character, isCutted});
     for (const auto& zone : removed) {
@@ -129,17 +121,17 @@ float WorldMapManager::GetSurfaceSize(const Character& character) const {
 }
 
 float WorldMapManager::GetScorePercent(const Character& character) const {
-    return GetSurfaceSize(character) / World().PlanetSurface;
+    return GetSurfaceSize(character) / ActualWorld().PlanetSurface;
 }
 
 PointPtr WorldMapManager::GetPointAtUVCoordinate(Vec2 uv, bool extendToNeighbourCells) {
-    return World().GetPointAtUVCoordinate(uv, extendToNeighbourCells);
+    return ActualWorld().GetPointAtUVCoordinate(uv, extendToNeighbourCells);
 }
 
 void WorldMapManager::CalculateFinishMeshes(float score) {
     if (score >= 1)
         return GameManager::Instance->GameOverCallback(
-            {{World().vertices100Percent, World().normals100Percent, World().triangles100Percent}});
+            {{ActualWorld().vertices100Percent, ActualWorld().normals100Percent, ActualWorld().triangles100Percent}});
 
     const Constants& tuning = Tuning();
     const float divisor =
@@ -150,7 +142,7 @@ void WorldMapManager::CalculateFinishMeshes(float score) {
             meshes.push_back({mesh->Vertices(), mesh->Normals(), mesh->Triangles()});
     }
     Workers::OwnThread().Submit([meshes = std::move(meshes),
-                                 height = World().planetSize / divisor - tuning.ZoneDisplacement,
+                                 height = ActualWorld().planetSize / divisor - tuning.ZoneDisplacement,
                                  queue = meshThreadInfoQueue]() mutable {
         Raise(meshes, height);
         queue->Put(std::move(meshes));
@@ -172,7 +164,8 @@ void WorldMapManager::Generate100PercentZone() {
                                                  Share({.shader = "zone-slab",
                                                         .colors = {{"_Color", Player().ColorItem->zoneColor}},
                                                         .floats = {{"_hight", 0}, {"_lerp", 1}}}));
-    _endZoneRenderer->mesh->Set(World().vertices100Percent, World().normals100Percent, World().triangles100Percent);
+    _endZoneRenderer->mesh->Set(ActualWorld().vertices100Percent, ActualWorld().normals100Percent,
+                                ActualWorld().triangles100Percent);
     _endZoneRenderer->castShadows = true;
 }
 

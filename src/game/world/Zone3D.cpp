@@ -27,7 +27,7 @@ PointList Zone3D::AddOutsideWorldPointForJunction(const PointList& outline) {
     // In flat units, and about the planet's own grid. Edges along the border are split by its points.
     constexpr float LongestEdge = 1.2f;
     const auto sample = [](Vec2 flat, bool onBridge) {
-        PointPtr point = PlanetManager::Instance->actualPlanetObject->SampleSurface(flat / FlatSize);
+        PointPtr point = ActualWorld().SampleSurface(flat / FlatSize);
         point->worldPosition2D = flat;
         point->holeyZonePoint = onBridge;
         return point;

@@ -26,7 +26,7 @@ namespace frelm {
 namespace {
 
 float PlanetSize() {
-    return PlanetManager::Instance->actualPlanetObject->planetSize;
+    return ActualWorld().planetSize;
 }
 
 void BuildPools(SceneObject& managers) {

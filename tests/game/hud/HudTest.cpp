@@ -36,7 +36,6 @@ protected:
         Step(40);
     }
 
-    static Character& Player() { return *SpawnManager::Instance->MainPlayer; }
     static UIManager::References& Hud() { return UIManager::Instance->references; }
 
     static std::vector<Handle<Character>> Bots() {

@@ -32,7 +32,6 @@ protected:
         Step(Second / 2);
     }
 
-    static Character& Player() { return *SpawnManager::Instance->MainPlayer; }
     static AdBreakFSWindow& Window() { return *Scenes::FindAll<AdBreakFSWindow>().front(); }
 };
 

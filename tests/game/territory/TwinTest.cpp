@@ -42,7 +42,6 @@ protected:
         }
     }
 
-    static Character& Player() { return *SpawnManager::Instance->MainPlayer; }
     static Handle<Character> Rival() { return SpawnManager::Instance->Players.at(1); }
     static MirrorCharacter& Twin(const Character& character) { return *character.references.MirrorCharacter; }
     static int TrailColliders() {
