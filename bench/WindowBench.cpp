@@ -87,7 +87,7 @@ void FirstPicture(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
         char line[512] = {};
-        const pid_t game = output && std::fgets(line, sizeof line, output.get()) ? std::atoi(line) : 0;
+        const pid_t game = output && std::fgets(line, sizeof line, output.get()) ? std::stoi(line) : 0;
         bool shown = false;
         while (game > 0 && !shown && std::fgets(line, sizeof line, output.get()))
             shown = std::string_view(line).find("first picture") != std::string_view::npos;

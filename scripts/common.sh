@@ -23,10 +23,15 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configure PRESET: makes its build folder, unless that is there.
+configure() {
+    [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING
+}
+
 # build PRESET [TARGET...]: configures when needed, and builds those targets or all.
 build() {
     local preset=$1
     shift
-    [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING
+    configure "$preset"
     ninja -C "$root/build/$preset" -j "$(nproc)" "$@"
 }

@@ -109,6 +109,7 @@ std::vector<std::int16_t> Synthesise(const JsonReader& recipe) {
     if (loudest == 0) recipe.Fail("is silent");
 
     std::vector<std::int16_t> samples;
+    samples.reserve(mix.size());
     for (const double sample : mix)
         samples.push_back(static_cast<std::int16_t>(std::lround(sample / loudest * peak * INT16_MAX)));
     return samples;

@@ -75,7 +75,7 @@ private:
     Bitmap Resolve() const {
         Bitmap bitmap{_size, _size};
         const auto byte = [](float sum) {
-            return static_cast<std::uint8_t>(Clamp01(sum / (Samples * Samples)) * 255 + 0.5f);
+            return static_cast<std::uint8_t>(std::lround(Clamp01(sum / (Samples * Samples)) * 255));
         };
         for (int pixel = 0; pixel < _size * _size; ++pixel) {
             Color sum = Color::Clear;
@@ -136,7 +136,7 @@ Sprite Sprite::Asset(const std::string& path) {
             }};
 }
 
-Sprite Sprite::Svg(std::string key, std::string text) {
+Sprite Sprite::Svg(const std::string& key, std::string text) {
     return {key, [key, text = std::move(text)](int width, int height) { return PaintSvg(key, text, width, height); }};
 }
 

@@ -31,7 +31,7 @@ struct Sprite {
     explicit operator bool() const { return !key.empty(); }
 
     static Sprite Asset(const std::string& path);  // an SVG file
-    static Sprite Svg(std::string key, std::string text);
+    static Sprite Svg(const std::string& key, std::string text);
     // The mesh as it looks after that turn, lit and filling the picture.
     static Sprite Portrait(std::string key, std::function<MeshPtr()> mesh, Quat turn);
 };

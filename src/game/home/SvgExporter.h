@@ -13,7 +13,7 @@ struct ClockwiseComparer {
 
     // 1 when `first` comes first, -1 when `second` does, 0 for the same point.
     static int IsClockwise(Vec2 first, Vec2 second, Vec2 origin);
-    int Compare(Vec2 first, Vec2 second) const { return IsClockwise(second, first, origin); }
+    int Compare(Vec2 a, Vec2 b) const { return IsClockwise(b, a, origin); }
 };
 
 // Turns a drawing into the outline of a start zone.

@@ -90,8 +90,8 @@ World::PlanetPointsSaved Author(const World& world) {
     World::PlanetPointsSaved data;
     data.grid.resize(static_cast<std::size_t>(world.gridSize) * world.gridSize);
     const auto add = [&](int vertex, Vec2 uv, int triangleIndex) {
-        const auto point = std::make_shared<Point>(mesh.Vertices()[vertex] * world.planetSize, mesh.Normals()[vertex],
-                                                   uv, triangleIndex);
+        auto point = std::make_shared<Point>(mesh.Vertices()[vertex] * world.planetSize, mesh.Normals()[vertex], uv,
+                                             triangleIndex);
         data.PlanetPoints.push_back(point);
         data.grid[world.GetCellIdFromCoordinate(world.GetCellFromUVCoordinate(uv))].points.push_back(point);
         return point;

@@ -10,7 +10,7 @@ constexpr float HeaderHeight = 196;
 constexpr Vec2 OfferSize{152, 62};
 constexpr float OfferPitch = 162;
 constexpr float OfferY = -150;
-constexpr ui::Look Explanation{.at = {0, -88}, .size = {470, 50}, .anchor = ui::Top, .font = 21};
+const ui::Look Explanation{.at = {0, -88}, .size = {470, 50}, .anchor = ui::Top, .font = 21};
 
 template <class Entry>
 void BuildCell(SceneObject& object) {
