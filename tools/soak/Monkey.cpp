@@ -55,7 +55,9 @@ void TapAnywhere(Session& session) {
 void TapWidget(Session& session) {
     const auto widgets = Session::UsableWidgets();
     if (widgets.empty()) return TapAnywhere(session);
-    session.Game().Execute("tap " + session.Chance().Pick(widgets));
+    const std::string& widget = session.Chance().Pick(widgets);
+    if (widget == "play" && OneIn(session, 4)) session.Game().Execute("offline on");
+    session.Game().Execute("tap " + widget);
     const Vec2 point = Input::PointerPosition();
     for (int again = OneIn(session, 6) ? session.Chance().Int(1, 6) : 0; again > 0; --again) {
         TapAt(point);
@@ -92,6 +94,17 @@ void Type(Session& session) {
     Input::Post({Kind::Text, {}, session.Chance().Pick(Texts)});
 }
 
+// Chance alone would hardly ever get past the five knocks.
+void OpenDeveloperPanel(Session& session) {
+    const auto tap = [&session](const std::string& widget, int frames) {
+        if (!Session::CanUse(widget)) return;
+        session.Game().Execute("tap " + widget);
+        session.Step(frames);
+    };
+    for (const char* widget : {"bar.open", "settings.open"}) tap(widget, 40);
+    for (int knock = 0; knock < 5; ++knock) tap("settings.version", 1);
+}
+
 void Hunt(Session& session) {
     if (Session::IsPlaying() && OneIn(session, 4)) session.Game().Execute("hunt");
 }
@@ -121,9 +134,9 @@ void DoSomething(Session& session) {
         int percent;
         void (*act)(Session&);
     };
-    constexpr Habit Habits[] = {{42, TapWidget}, {17, TapAnywhere}, {17, Drag},     {12, PressKey},
-                                {3, TurnWheel},  {3, Type},         {2, Reconnect}, {1, Hunt},
-                                {1, Resize},     {1, LookAway},     {1, Linger}};
+    constexpr Habit Habits[] = {
+        {39, TapWidget}, {3, OpenDeveloperPanel}, {17, TapAnywhere}, {17, Drag},  {12, PressKey}, {3, TurnWheel},
+        {3, Type},       {2, Reconnect},          {1, Hunt},         {1, Resize}, {1, LookAway},  {1, Linger}};
     int roll = session.Chance().Int(0, 100);
     for (const Habit& habit : Habits) {
         roll -= habit.percent;

@@ -24,11 +24,16 @@ bool IsExit(const std::string& widget) {
     return std::ranges::any_of(Endings, [&widget](const char* ending) { return widget.ends_with(ending); });
 }
 
+// The debug menu lets one choose an advertising network for which the game has no settings.
+bool IsAskedFor(std::string_view warning) {
+    return warning.ends_with("MediationData for IronSource not found.");
+}
+
 }  // namespace
 
 Session::Session(const Profile& profile, const Json& config, std::uint64_t seed) : _chance(~seed) {
     Log::SetListener([this](Log::Level level, std::string_view line) {
-        if (level != Log::Level::Info) _problems.emplace_back(line);
+        if (level != Log::Level::Info && !IsAskedFor(line)) _problems.emplace_back(line);
     });
     const LaunchOptions options{
         .dataDir = profile.dataDir, .config = profile.root.Path() + "/remote.json", .seed = seed};

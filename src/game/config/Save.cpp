@@ -62,7 +62,7 @@ void RemoveStars(int stars) {
     SetStars(std::max(0, GetStars() - stars));
 }
 bool CheckUnlockPlanet(int planetPrice) {
-    return GetStars() + GetLastSessionStars() >= planetPrice;
+    return std::int64_t{GetStars()} + GetLastSessionStars() >= planetPrice;
 }
 void UnlockPlanet(int planetPrice) {
     SetStars(GetStars() - planetPrice);

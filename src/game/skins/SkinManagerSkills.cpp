@@ -1,5 +1,7 @@
 // The four skills of a colour, and their upgrades.
 
+#include <algorithm>
+
 #include "engine/storage/Preferences.h"
 #include "game/home/HomeManager.h"
 #include "game/skins/SkinManager.h"
@@ -28,7 +30,8 @@ std::string UpgradesKey(Skin::SKILLS skill, const Skin& skin) {
 }  // namespace
 
 int SkinManager::GetUpgrades(Skin::SKILLS skill, const Skin& skin) {
-    return Preferences::GetInt(UpgradesKey(skill, skin));
+    constexpr int MostUpgrades = 100;  // what it takes to raise any skill to the top
+    return std::clamp(Preferences::GetInt(UpgradesKey(skill, skin)), 0, MostUpgrades);
 }
 
 float SkinManager::GetLevel(Skin::SKILLS skill, const Skin* skin) const {
