@@ -47,8 +47,7 @@ Territory Construct(const Territory& before, const Outing& outing, const Surface
 
 std::optional<Region> Check(const Territory& before, const Territory& after) {
     if (std::ranges::any_of(after, [](const ZoneShape& zone) { return zone.points.size() < 3; })) return std::nullopt;
-    if (SeamMismatch(after) > SeamMismatch(before) + SeamTolerance || HasNewCrossing(before, after))
-        return std::nullopt;
+    if (SeamMismatch(after) > SeamTolerance || HasNewCrossing(before, after)) return std::nullopt;
     auto [gain, loss] = Region::Change(before, after);
     if (loss.Share() > LossAllowed || gain.Share() > (1 - Share(before)) / 2 || HasNewOverlap(before, after))
         return std::nullopt;

@@ -53,6 +53,7 @@ void FlatZone::CutFromZones(const Territory& claimed, Character& claimer) {
     }
 
     const PointPtr& exit = twin.PointStart();
+    if (!exit) std::ranges::reverse(pieces);  // of two pieces underfoot, the last stays
     const auto holdsOwner = [&](const PointList& piece) {
         if (exit) return std::ranges::find(piece, exit->worldPosition2D, &Point::worldPosition2D) != piece.end();
         if (pieces.size() == 1)

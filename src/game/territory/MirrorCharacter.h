@@ -84,6 +84,8 @@ private:
     void OnTriggerExit(FlatZone& zone);
     void OnZoneEnter(FlatZone& zone);
     void OnZoneExit(FlatZone& zone);
+    // Zones come and go under a twin without a trigger's exit, so it looks for itself until physics has caught up.
+    void WatchGround() { _stepsToWatch = 3; }
     FlatZone* OwnZoneUnderfoot() const;
     FlatZone* NearestOwnZone(Vec2 position) const;
     void MarkExit(FlatZone& zone, Vec2 position);
@@ -114,14 +116,15 @@ private:
     TrailPieces _pointsLists;
     std::vector<Handle<TrailCollider>> _trailColliders;  // one for each piece
     std::vector<ZoneTrailCut> registeredZoneList;
+    Handle<FlatZone> _lastEnemyZone;
     double _enteredEnemyZoneAt = -1;
+    int _stepsToWatch = 0;
     int _pointObstacleCounter = 0;
     int _captures = 0;
     int _repairs = 0;
     bool _inZone = false;
     bool trailCutted = false;
     bool _isInEnemyZone = false;
-    bool _groundChanged = false;  // zones come and go under a twin without a trigger's exit
 };
 
 }  // namespace frelm

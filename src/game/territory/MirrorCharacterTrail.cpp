@@ -41,7 +41,7 @@ void MirrorCharacter::OnCreate() {
 }
 
 void MirrorCharacter::Update() {
-    if (!_isInEnemyZone || !Owner || Owner->IA || Owner->Dead()) return;
+    if (!_isInEnemyZone || !_lastEnemyZone || !Owner || Owner->IA || Owner->Dead()) return;
     const ZoneHapticsConfig& haptics = Remote().ZoneHapticsConfig;
     if (haptics.isEnabled) VibrationUtils::Vibrate(static_cast<VibrationType>(haptics.vibrationType));
 }
@@ -49,7 +49,7 @@ void MirrorCharacter::Update() {
 void MirrorCharacter::OnDestroy() {
     RemoveTrailColliders();
     registeredZoneList.clear();
-    _zoneStart = _zoneEnd = _currentZone = nullptr;
+    _zoneStart = _zoneEnd = _currentZone = _lastEnemyZone = nullptr;
     Owner = nullptr;
 }
 
@@ -62,8 +62,10 @@ std::array<Vec2, 4> MirrorCharacter::Probes() const {
 }
 
 void MirrorCharacter::Move(Vec2 uvCoordinate) {
-    if (std::exchange(_groundChanged, false) && _inZone && !OwnZoneUnderfoot()) {
-        if (FlatZone* zone = NearestOwnZone(FlatPosition())) OnZoneExit(*zone);
+    if (_stepsToWatch > 0) {
+        --_stepsToWatch;
+        FlatZone* left = _inZone && !OwnZoneUnderfoot() ? NearestOwnZone(FlatPosition()) : nullptr;
+        if (left) OnZoneExit(*left);
     }
     Object().SetPosition(ToVec3(uvCoordinate * FlatSize));
     if (!ForwardPoint) return;
@@ -146,7 +148,9 @@ void MirrorCharacter::ResetToInside() {
     if (_zoneStart) _zoneStart->ReinitPlayerExitPosition();
     _zoneStart = nullptr;
     _pointStart = nullptr;
-    _inZone = _groundChanged = true;
+    _inZone = true;
+    _isInEnemyZone = false;
+    WatchGround();
 }
 
 FlatZone* MirrorCharacter::OwnZoneUnderfoot() const {
@@ -180,6 +184,7 @@ void MirrorCharacter::OnTriggerEnter(FlatZone& zone) {
         if (entry < 0) entry = zone.GetIndexByPosition(FlatPosition());
     }
     _isInEnemyZone = true;
+    _lastEnemyZone = zone;
     _enteredEnemyZoneAt = Time::RealNow();
 }
 

@@ -100,7 +100,7 @@ std::vector<FlatZone*> MirrorCharacter::Reshape(Territory territory) {
         spare.erase(heir);
     }
     for (const auto& zone : spare) RemoveZone(zone);
-    _groundChanged = true;
+    WatchGround();
     return changed;
 }
 
