@@ -79,7 +79,10 @@ void DrawShadowMap(const Camera& camera, std::vector<DrawItem> casters, Gpu::Vie
     glViewport(0, 0, ShadowMapSize, ShadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     Gpu::SetView({.viewProjection = Flatten(projection)});
+    glPolygonOffset(4, 1);  // or a surface that the light only grazes shades itself in stripes
+    glEnable(GL_POLYGON_OFFSET_FILL);
     Gpu::Draw(casters);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     view.shadowProjection = Flatten(projection);
     view.shadows = 1;
 }
