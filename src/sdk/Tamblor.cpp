@@ -78,7 +78,7 @@ void Purchase(const std::string& productId) {
     IAPMediator::Instance().Buy(productId);
 }
 
-void RestorePurchases(ResultCallback successCallback) {
+void RestorePurchases(const ResultCallback& successCallback) {
     IAPMediator::Instance().Restore();
     if (successCallback) successCallback(true);
 }
@@ -144,7 +144,8 @@ bool IsRewardedVideoAvailable(bool showLogs) {
     return AdsManager::Instance().IsAvailable(AdFormat::RewardedVideo, showLogs);
 }
 
-void SubscribeOnRewardedVideoLoaded(const Tracked& owner, ResultCallback onRewardedVideoLoadComplete, bool showLogs) {
+void SubscribeOnRewardedVideoLoaded(const Tracked& owner, const ResultCallback& onRewardedVideoLoadComplete,
+                                    bool showLogs) {
     if (!onRewardedVideoLoadComplete) return;
     AdsManager::Instance().RewardedVideoAvailabilityChanged.Subscribe(owner, onRewardedVideoLoadComplete);
     onRewardedVideoLoadComplete(IsRewardedVideoAvailable(showLogs));

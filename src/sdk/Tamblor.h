@@ -59,7 +59,7 @@ void RegisterPurchaseDelegate(IPurchaseDelegateWithInfo& delegate);
 void UnregisterPurchaseDelegate(IPurchaseDelegateWithInfo& delegate);
 // The outcome of both goes to the registered delegates.
 void Purchase(const std::string& productId);
-void RestorePurchases(ResultCallback successCallback = {});
+void RestorePurchases(const ResultCallback& successCallback = {});
 std::optional<ProductInfo> GetProduct(const std::string& productId);
 bool IsPurchasingAvailable();
 
@@ -87,7 +87,7 @@ void SetInterstitialAdsDisplayConditions(int delayInSecondsBeforeFirstInterstiti
 void ShowRewardedVideo(ResultCallback onComplete, const std::string& rewardedType);
 bool IsRewardedVideoAvailable(bool showLogs = false);
 // The callback gets the availability inside this call, and at every change.
-void SubscribeOnRewardedVideoLoaded(const Tracked& owner, ResultCallback onRewardedVideoLoadComplete,
+void SubscribeOnRewardedVideoLoaded(const Tracked& owner, const ResultCallback& onRewardedVideoLoadComplete,
                                     bool showLogs = false);
 void UnSubscribeOnRewardedVideoLoaded(const Tracked& owner);
 void OnRewardedVideoButtonShown(const std::string& rewardedType);

@@ -178,9 +178,9 @@ TEST_F(Hovra, NothingFromOtherThreadsIsLostOrRunOffTheMainThread) {
     MainThreadExecutor::Execute(count);
     EXPECT_EQ(std::exchange(calls, 0), 1);
     {
-        std::vector<std::jthread> threads;
-        for (int t = 0; t < Threads; ++t) {
-            threads.emplace_back([&count] {
+        std::vector<std::jthread> threads(Threads);
+        for (auto& thread : threads) {
+            thread = std::jthread([&count] {
                 for (int i = 0; i < Each; ++i) {
                     Receive("OnInterstitialLoadedEvent");
                     MainThreadExecutor::Execute(count);

@@ -63,7 +63,7 @@ void AdsManager::ShowRewardedVideo(Callback onComplete, const std::string& tag) 
 
 void AdsManager::ShowFullScreen(AdFormat format, Callback onComplete, const std::string& tag) {
     const bool isVideo = format == AdFormat::RewardedVideo;
-    const auto closed = [=, this](bool watchedToTheEnd) {
+    const auto closed = [this, format, isVideo, onComplete = std::move(onComplete)](bool watchedToTheEnd) {
         _showing.reset();
         _supply.Close(format, isVideo && watchedToTheEnd);
         isVideo ? pacing.OnRewardedVideoClosed() : pacing.OnInterstitialClosed();

@@ -99,9 +99,9 @@ TEST_F(StorageTest, ChangesFromAnyThreadReachTheDiskWithinASecond) {
     Preferences::SetInt("COINS", 0);
     Run::Step();
     {
-        std::vector<std::jthread> threads;
-        for (int t = 0; t < 4; ++t) {
-            threads.emplace_back([] {
+        std::vector<std::jthread> threads(4);
+        for (auto& thread : threads) {
+            thread = std::jthread([] {
                 for (int i = 0; i < 500; ++i) Preferences::AddInt("COINS", 1);
             });
         }

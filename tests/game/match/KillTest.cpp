@@ -19,14 +19,14 @@ class KillTest : public MatchFixture {
 protected:
     // A bot south of the player that has walked east out of its territory.
     Handle<Character> AddBotWithTrail() {
-        const auto bot = AddBot(Near(0, -0.2f));
+        auto bot = AddBot(Near(0, -0.2f));
         Walk(bot, East, 130);
         return bot;
     }
 
     // The player walks out, and a bot cuts its trail.
     Handle<Character> LetABotKillThePlayer() {
-        const auto bot = AddBot(Near(0.12f, -0.12f));
+        auto bot = AddBot(Near(0.12f, -0.12f));
         Walk(player, South, 130);
         CutTrail(bot, player);
         Step(30);

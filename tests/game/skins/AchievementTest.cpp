@@ -11,7 +11,7 @@ protected:
     static AchievementManager& Manager() { return *AchievementManager::Instance; }
 
     template <class Kind>
-    static Kind& Add(int objective, std::vector<AchievementKeys> keys) {
+    static Kind& Add(int objective, const std::vector<AchievementKeys>& keys) {
         Kind* made = nullptr;
         Build([&] {
             made = &Manager().Object().Add<Kind>();
