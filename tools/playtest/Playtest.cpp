@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Workers.h"
 #include "engine/render/Picture.h"
@@ -111,6 +112,11 @@ struct Condition {
     }
 };
 
+// Stored dates are part of the state. At the day's last second, nothing that was stored earlier lies in the future.
+void StopClock() {
+    Clock::Set((Clock::UtcNow() / Clock::Day + 1) * Clock::Day - 1);
+}
+
 }  // namespace
 
 class Playtest::Arguments {
@@ -143,6 +149,7 @@ Playtest::Playtest(LaunchOptions options) {
     options.seed = options.seed.value_or(1);
     try {
         Device::PretendOnline(true);
+        StopClock();
         Launch(options);
         do {
             Step();
