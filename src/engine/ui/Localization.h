@@ -4,7 +4,8 @@
 
 #include "engine/ui/Text.h"
 
-// Phrases by name, from the asset phrases.json: {"NAME": {"English": "...", "Chinese": "..."}}.
+// Phrases by name, from the asset phrases.json: {"NAME": {"English": "...", "Chinese": "..."}}. The
+// name of an interface label is its English text.
 namespace frelm::Localization {
 
 const std::string& CurrentLanguage();  // "English" at first

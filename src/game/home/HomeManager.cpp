@@ -48,8 +48,8 @@ void HomeManager::OnCreate() {
     Time::SetTargetFrameRate(LoadingScreen::FrameRate);
     references.playerName->SetText(Preferences::GetString(PlayerNameKey, "Player"));
     VibrationUtils::VibrationOn() = Preferences::GetInt("VIBRATIONON", 1) == 1;
-    Preferences::SetInt(Save::CoinsKey,
-                        Coins());  // the match pays into the stored wallet, so the starting coins must be there
+    // The match pays into the stored wallet, so the starting coins must be there.
+    Preferences::SetInt(Save::CoinsKey, Coins());
     references.Blackscreen->SetActive(false);
     Tamblor::SubscribeOnInitFinishedEvent(*this, [this](const auto&) { OnPellomirsReceived(); });
     Tamblor::SubscribeOnRewardedVideoLoaded(

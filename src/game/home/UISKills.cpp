@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/ui/Localization.h"
 #include "game/home/HomeManager.h"
 #include "game/skins/SkinManager.h"
 #include "kit/ListUtils.h"
@@ -24,7 +25,7 @@ void UISkillElement::Populate(Skin::SKILLS skill) {
     const int price = SkinManager::Instance->NextUpgradePrice(skill);
     ColorForIndex(index);
     references.Icon->sprite = Icons[index];
-    references.Name->SetText(SkillNames[index]);
+    references.Name->SetText(Localization::Translate(SkillNames[index]));
     references.PriceOK->SetText(price);
     references.FillGaujeText->SetText(fmt::format("{}%", level));
     references.FillgaujeMask->fillAmount = level / MaxLevel;

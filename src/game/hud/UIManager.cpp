@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Localization.h"
 #include "game/config/Constants.h"
 #include "game/config/PellomirsConfigs.h"
 #include "game/config/Save.h"
@@ -89,12 +90,10 @@ void UIManager::OnScoreChange(Character& character) {
 void UIManager::ShowPlayerScore(float percent) {
     const bool isRecord = percent > 0 && percent >= bestScore;
     references.actualScoreText->SetText(PercentLabel(percent));
-    references.actualScoreMask->fillAmount = references.progressBarreShadow->fillAmount = isRecord ? 1
-                                                                                          : bestScore > 0
-                                                                                              ? percent / bestScore
-                                                                                              : 0;
+    const float fill = bestScore > 0 ? percent / bestScore : 0;
+    references.actualScoreMask->fillAmount = references.progressBarreShadow->fillAmount = isRecord ? 1 : fill;
     if (!isRecord) return;
-    references.BestTitle->SetText("NEW BEST:");
+    references.BestTitle->SetText(Localization::Translate("NEW BEST:"));
     references.bestScoreText->SetText(PercentLabel(percent));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Run.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Localization.h"
 #include "game/config/Constants.h"
 #include "game/config/FeatureManager.h"
 #include "game/config/RemoteConfigsLoader.h"
@@ -101,7 +102,7 @@ void UIManager::OfferDoubledCollection() {
 }
 
 void UIManager::CelebrateWin() {
-    references.EndHeading->SetText("THE PLANET IS YOURS");
+    references.EndHeading->SetText(Localization::Translate("THE PLANET IS YOURS"));
     if (SpawnManager::Instance->MainPlayer)
         Tweens::PunchScale(Player().references.playerPercentContainer->Object(), Vec3::One, 1);
     SceneObject& confetti = references.Percent100Confetti->Object();
