@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/platform/Log.h"
@@ -68,6 +69,8 @@ std::optional<std::string> Read(const std::string& path) {
     const Descriptor file(path, O_RDONLY);
     if (!file.IsOpen()) return std::nullopt;
     std::string content;
+    if (struct stat status{}; fstat(file.Number(), &status) == 0)
+        content.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[1 << 16];
     for (ssize_t count = 0; (count = read(file.Number(), buffer, sizeof buffer)) != 0;) {
         if (count < 0 && errno != EINTR) return std::nullopt;

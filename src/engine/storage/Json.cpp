@@ -1,6 +1,7 @@
 #include "engine/storage/Json.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -24,9 +25,17 @@ public:
     bool number_float(double value, const std::string&) override { return Put(value); }
     bool string(std::string& value) override { return Put(value); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return Open(Json::Object{}); }
+    // Large files are lists of like records, so each gets the room that the last one took.
+    bool start_object(std::size_t) override {
+        Json::Object object;
+        object.reserve(_lastObjectSize[_open.size()]);
+        return Open(std::move(object));
+    }
     bool start_array(std::size_t) override { return Open(Json::Array{}); }
-    bool end_object() override { return Close(); }
+    bool end_object() override {
+        _lastObjectSize[_open.size() - 1] = _open.back()->If<Json::Object>()->size();
+        return Close();
+    }
     bool end_array() override { return Close(); }
     bool key(std::string& name) override {
         _key = name;
@@ -59,6 +68,7 @@ private:
     }
 
     std::vector<Json*> _open;
+    std::array<std::size_t, MaxDepth + 1> _lastObjectSize{};  // by depth
     std::string _key;
 };
 
