@@ -82,7 +82,8 @@ TEST_F(SkinCatalogueTest, StartShapesAreClockwiseWithPointsAllRound) {
 TEST_F(SkinCatalogueTest, EveryPhraseIsInAllThreeLanguages) {
     Resources::Load("phrases.json", [](const JsonReader& file) {
         for (const auto& [name, phrase] : file.Members()) {
-            for (const char* language : {"English", "Chinese", "Japanese"})
+            EXPECT_FALSE(Localization::Translate(name).starts_with('_')) << name << " in English";
+            for (const char* language : {"Chinese", "Japanese"})
                 EXPECT_TRUE(Localization::HasPhrase(name, language)) << name << " in " << language;
         }
     });
