@@ -103,6 +103,17 @@ Json::Array States(std::uint64_t seed, int inputs) {
     return states;
 }
 
+// The first member in which two unequal values differ, and how.
+std::string Difference(const Json& first, const Json& second) {
+    if (const auto* members = first.If<Json::Object>()) {
+        for (const auto& [key, value] : *members) {
+            const Json other = second.Find(key) ? *second.Find(key) : Json();
+            if (value != other) return "/" + key + Difference(value, other);
+        }
+    }
+    return fmt::format(": {:.200} against {:.200}", first.Dump(), second.Dump());
+}
+
 }  // namespace
 
 std::string PlayMatches(std::uint64_t seed, int minutes) {
@@ -140,10 +151,9 @@ std::string PlayTwice(std::uint64_t seed, int inputs) {
     const Json::Array first = States(seed, inputs);
     const Json::Array second = States(seed, inputs);
     for (std::size_t i = 0; i < first.size(); ++i) {
-        for (const auto& [key, value] : *first[i].If<Json::Object>()) {
-            if (value != *second[i].Find(key))
-                throw Failure(fmt::format("the runs differ in /{} by frame {}", key, first[i].Find("frame")->Dump()));
-        }
+        if (first[i] == second[i]) continue;
+        throw Failure(fmt::format("the runs differ by frame {}, in {}", first[i].Find("frame")->Dump(),
+                                  Difference(first[i], second[i])));
     }
     return fmt::format("{} inputs twice, alike up to frame {}", inputs, first.back().Find("frame")->Dump());
 }

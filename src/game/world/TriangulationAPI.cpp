@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/platform/HandOver.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Workers.h"
 #include "engine/scene/Run.h"
+#include "engine/scene/WorkResults.h"
 #include "game/world/CustomPool.h"
 
 namespace frelm {
@@ -19,7 +19,7 @@ struct ThreadingResult {
 
 // Callbacks never leave the main thread: workers know a request only by its number.
 struct Requests {
-    std::shared_ptr<HandOver<ThreadingResult>> results = std::make_shared<HandOver<ThreadingResult>>();
+    WorkResults<ThreadingResult> results;
     std::map<std::uint64_t, ThreadingAPI::Callback> callbacks;
     std::uint64_t last = 0;
 };
@@ -29,20 +29,20 @@ struct Requests {
 void ThreadingAPI::StartWorker(const Tracked& requester, std::function<Geometry()> work, Callback callback) {
     Requests& requests = Run::State<Requests>();
     requests.callbacks[++requests.last] = Bind(requester, std::move(callback));
-    Workers::Pool().Submit([results = requests.results, request = requests.last, work = std::move(work)] {
+    Workers::Pool().Submit([send = requests.results.Sender(), request = requests.last, work = std::move(work)] {
         ThreadingResult result{request};
         try {
             result.Output = work();
         } catch (const std::exception& error) {
             Log::Error("A triangulation failed: {}", error.what());
         }
-        results->Put(std::move(result));
+        send(std::move(result));
     });
 }
 
 void ThreadingAPI::ActivateCallbacks() {
     Requests& requests = Run::State<Requests>();
-    auto results = requests.results->TakeAll();
+    auto results = requests.results.TakeDue();
     std::ranges::sort(results, {}, &ThreadingResult::request);
     for (const ThreadingResult& result : results) requests.callbacks.extract(result.request).mapped()(result.Output);
 }

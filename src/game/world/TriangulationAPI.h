@@ -15,8 +15,8 @@ public:
     // Gets nothing when the work failed, which is logged.
     using Callback = std::function<void(const std::optional<Geometry>&)>;
 
-    // Delivers the results that have come in, in the order of their requests. Those whose requester is gone are
-    // dropped.
+    // Delivers the results that have come in for requests of earlier frames, in the order of their requests. Those
+    // whose requester is gone are dropped.
     static void ActivateCallbacks();
 
 protected:

@@ -143,14 +143,14 @@ void WorldMapManager::CalculateFinishMeshes(float score) {
     }
     Workers::OwnThread().Submit([meshes = std::move(meshes),
                                  height = ActualWorld().planetSize / divisor - tuning.ZoneDisplacement,
-                                 queue = meshThreadInfoQueue]() mutable {
+                                 send = meshThreadInfoQueue.Sender()]() mutable {
         Raise(meshes, height);
-        queue->Put(std::move(meshes));
+        send(std::move(meshes));
     });
 }
 
 void WorldMapManager::Update() {
-    for (auto& meshes : meshThreadInfoQueue->TakeAll()) GameManager::Instance->GameOverCallback(std::move(meshes));
+    for (auto& meshes : meshThreadInfoQueue.TakeDue()) GameManager::Instance->GameOverCallback(std::move(meshes));
 }
 
 void WorldMapManager::Generate100PercentZone() {

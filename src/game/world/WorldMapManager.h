@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/platform/HandOver.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/WorkResults.h"
 #include "game/planet/PlanetsData.h"
 #include "geometry/Triangulation.h"
 
@@ -59,8 +59,7 @@ private:
     std::map<Handle<Character>, std::shared_ptr<Calculation>> calculations;
     std::shared_ptr<const VertexList> _planetPoints;
     Handle<MeshRenderer> _endZoneRenderer;
-    std::shared_ptr<HandOver<std::vector<MeshData>>> meshThreadInfoQueue =
-        std::make_shared<HandOver<std::vector<MeshData>>>();
+    WorkResults<std::vector<MeshData>> meshThreadInfoQueue;
 };
 
 }  // namespace frelm

@@ -77,6 +77,7 @@ TEST_F(SlabTest, AResultComesOnceOnTheMainThreadAndNeverToARequesterThatIsGone) 
     }
     requesters[1]->Destroy();
     Workers::WaitForAll();
+    TriangulationAPI::ActivateCallbacks();  // too early, though the work is done
     Run::Step();
     EXPECT_TRUE(delivered.empty());
     TriangulationAPI::ActivateCallbacks();
