@@ -19,6 +19,9 @@
 namespace frelm::Device {
 namespace {
 
+// Given a heap each, the workers keep what their largest job needed, and the game swells from match to match.
+[[maybe_unused]] const int oneHeap = mallopt(M_ARENA_MAX, 1);
+
 struct State {
     int pulses = 0;
     std::string clipboard;
