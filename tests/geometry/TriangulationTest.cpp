@@ -69,9 +69,9 @@ TEST(TriangulationTest, AwkwardOutlinesAreFilledByTheEvenOddRule) {
 TEST(TriangulationTest, RandomScribblesCoverWhatTheCrossingCountSays) {
     RandomStream chance(7);
     for (int round = 0; round < 40; ++round) {
-        std::vector<Vec2> outline;
-        for (int i = 0; i < 12; ++i)
-            outline.push_back({static_cast<float>(chance.Int(0, 11)), static_cast<float>(chance.Int(0, 11))});
+        std::vector<Vec2> outline(12);
+        for (Vec2& corner : outline)
+            corner = {static_cast<float>(chance.Int(0, 11)), static_cast<float>(chance.Int(0, 11))};
         const Geometry geometry = Triangulate2D({.Points = Lattice(), .Boundary = Contour(outline)});
 
         int inside = 0;
