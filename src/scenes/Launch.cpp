@@ -49,7 +49,7 @@ void BuildBoot() {
     AddRoot<Migration>("Migration");
     BuildOffers();
     AddRoot<PellomirsConfigsManager>("PellomirsConfigsManager");
-    AddRoot<SoundManager>("SoundManager");
+    AddRoot<SoundManager>("SoundManager").references = Sounds::Load();
     BuildVariants();
     BuildAchievements();
     BuildSkinManager();
