@@ -19,9 +19,9 @@ const char* __tsan_default_options() {
     return "handle_segv=0";
 }
 
-// Neither library is instrumented, so the ordering that they do keep cannot be seen.
+// These libraries are not instrumented, so the ordering that they do keep cannot be seen.
 const char* __tsan_default_suppressions() {
-    return "race:swrast_dri.so\ncalled_from_lib:libjvm.so\n";
+    return "race:swrast_dri.so\ncalled_from_lib:libjvm.so\ncalled_from_lib:libjimage.so\n";
 }
 
 // A driver that is unloaded takes with it the only pointers to what it keeps for good, which would read as leaks.

@@ -26,5 +26,16 @@ TEST_F(SoundTest, TheGameIsHeardUnlessItsSoundIsOff) {
     }
 }
 
+TEST_F(SoundTest, KillingEveryBotAtOnceDoesNotClip) {
+    Start();
+    StartMatch();
+    Step(60);
+    ASSERT_TRUE(Audio::OpenLoopback());
+    Play("key M; step 1");
+    const int peak = std::ranges::max(Audio::Listen(AudioClip::SampleRate));
+    EXPECT_GT(peak, 1000);
+    EXPECT_LT(peak, INT16_MAX * 0.9);
+}
+
 }  // namespace
 }  // namespace frelm

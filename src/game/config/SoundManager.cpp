@@ -4,6 +4,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "kit/PushButton.h"
 
@@ -50,7 +51,9 @@ void SoundManager::Play(const ClipPtr& clip, bool loop, float pitch, float volum
         auto* const idle = std::ranges::find(_audioSources, false, &AudioSource::IsPlaying);
         _audioSource = idle != _audioSources.end() ? idle : &Random::Pick(_audioSources);
     }
-    _audioSource->Play(clip, loop, pitch, volume);
+    // A dozen kills at once are one sound, not one a dozen times as loud.
+    const bool again = !loop && std::exchange(_startedInFrame[clip.get()], Time::FrameCount()) == Time::FrameCount();
+    _audioSource->Play(clip, loop, pitch, again ? 0 : volume);
 }
 
 void SoundManager::Clic() {

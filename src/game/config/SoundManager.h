@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Component.h"
@@ -55,6 +56,7 @@ private:
 
     std::array<AudioSource, 50> _audioSources;
     AudioSource* _audioSource = _audioSources.data();
+    std::map<const AudioClip*, std::int64_t> _startedInFrame;
     bool _soundOn = true;
 };
 
