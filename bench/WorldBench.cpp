@@ -1,8 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include "game/match/Character.h"
+#include "game/match/SpawnManager.h"
+#include "game/territory/MirrorCharacter.h"
+#include "game/world/Dig.h"
 #include "game/world/Trail3D.h"
 #include "game/world/Zone3D.h"
+#include "playtest/Playtest.h"
 #include "scenes/match/WorldTemplates.h"
+#include "support/LogCapture.h"
 #include "support/PlanetFixture.h"
 
 namespace frelm {
@@ -36,6 +42,25 @@ void RibbonSection(benchmark::State& state) {
     Run::Shutdown();
 }
 BENCHMARK(RibbonSection)->ArgName("sections")->Arg(100)->Arg(6000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+// The same for a trench with both its walls.
+void TrenchSection(benchmark::State& state) {
+    const LogCapture quiet;
+    Playtest game({.seed = 1});
+    game.Execute("press play");
+    game.Execute("until /contestants/0/score > 0");
+    Dig dig(*Player().references.MirrorCharacter->Zones().front(), SceneObject::Create("trench"));
+    Dig::Step step{Vec3::Zero, Vec3::Up, Vec3::Right};
+    dig.CreateTop(step);
+    for (const DigSide side : {DigSide::Left, DigSide::Right}) dig.CreateSide(side, Vec3::Zero);
+    const auto extend = [&] {
+        step.position.z += 0.4f;
+        dig.AddPoint(step);
+    };
+    for (auto i = state.range(0); i > 0; --i) extend();
+    for ([[maybe_unused]] const auto round : state) extend();
+}
+BENCHMARK(TrenchSection)->ArgName("sections")->Arg(100)->Arg(6000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace frelm
