@@ -32,9 +32,13 @@ public:
     virtual void OnInitializeFailure(const std::string& /*reason*/) {}
     // Answers whether it dealt with the product.
     virtual bool OnPurchaseComplete(const ProductInfo& product, PurchaseValidation validation) = 0;
-    // The product is null when the store does not know it.
-    virtual void OnPurchaseFailure(PurchaseFailureReason, const ProductInfo* /*product*/,
-                                   const std::string& /*description*/) {}
+    // The product is null when the store does not know it. Each failure comes once, with a description; a delegate
+    // that overrides only the form without one hears it there.
+    virtual void OnPurchaseFailure(PurchaseFailureReason reason, const ProductInfo* product,
+                                   const std::string& /*description*/) {
+        OnPurchaseFailure(reason, product);
+    }
+    virtual void OnPurchaseFailure(PurchaseFailureReason /*reason*/, const ProductInfo* /*product*/) {}
     // Logs that it is not implemented.
     virtual void OnIAPProductsListChanged(const std::vector<std::string>& productIds);
 };

@@ -27,7 +27,9 @@ const AdBreakConfig& AdBreakController::Config() const {
 }
 
 void AdBreakController::OnCreate() {
-    if (Config().IsEnabled && Config().UseFSApproach) references.adBreakFSWindow->Initialize();
+    if (!Config().IsEnabled) return;
+    if (Config().UseFSApproach) return references.adBreakFSWindow->Initialize();
+    SlideTo(HiddenX);
 }
 
 void AdBreakController::OnFirstFrame() {
@@ -38,7 +40,7 @@ void AdBreakController::OnFirstFrame() {
 
 void AdBreakController::OnEnemyKilled() {
     ++_killsCounter;
-    if (_adBreakIncomming || !Tamblor::InterstitialCanBeShown()) return;
+    if (_adBreakIncomming || !Tamblor::InterstitialCanBeShown() || !Tamblor::IsInterstitialAvailable()) return;
     if (!IsPlayerInPlay()) return Close();
     if (_killsCounter < Config().RequiredKills) return;
     Open();

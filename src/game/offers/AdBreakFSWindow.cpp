@@ -78,7 +78,7 @@ void AdBreakFSWindow::RefreshNoAdsInteractable() {
 }
 
 bool AdBreakFSWindow::OnPurchaseComplete(const ProductInfo& product, PurchaseValidation) {
-    if (product.id != PurchaseManager::NoAdsProductId) return false;
+    if (product.id != NOADSIAPID) return false;
     Tamblor::EnablePremium();
     _noAdsBought = true;
     RefreshNoAdsInteractable();
@@ -87,9 +87,9 @@ bool AdBreakFSWindow::OnPurchaseComplete(const ProductInfo& product, PurchaseVal
     return true;
 }
 
-void AdBreakFSWindow::OnPurchaseFailure(PurchaseFailureReason reason, const ProductInfo* product, const std::string&) {
+void AdBreakFSWindow::OnPurchaseFailure(PurchaseFailureReason reason, const ProductInfo* product) {
     if (reason == PurchaseFailureReason::ExistingPurchasePending) return;  // a second tap; the first is still open
-    if (!product || product->id == PurchaseManager::NoAdsProductId) ContinueCounting();
+    if (!product || product->id == NOADSIAPID) ContinueCounting();
 }
 
 }  // namespace frelm

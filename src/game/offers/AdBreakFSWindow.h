@@ -2,6 +2,7 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/scene/Injection.h"
+#include "game/offers/PurchaseManager.h"
 #include "sdk/Purchases.h"
 
 namespace frelm {
@@ -15,6 +16,8 @@ class RemoteConfigsLoader;
 // The full-screen ad break: game time stops while a bar fills, with the offer to buy no-ads instead.
 class AdBreakFSWindow : public Component, public IPurchaseDelegateWithInfo {
 public:
+    static constexpr const char* NOADSIAPID = PurchaseManager::NoAdsProductId;
+
     struct EditorReferences {
         Button* noadsButton = nullptr;
         Image* progressBar = nullptr;
@@ -39,8 +42,9 @@ public:
     void HandleNoAdsClicked();
     void RefreshNoAdsInteractable();
     bool OnPurchaseComplete(const ProductInfo& product, PurchaseValidation validation) override;
-    void OnPurchaseFailure(PurchaseFailureReason reason, const ProductInfo* product,
-                           const std::string& description) override;
+    // The described form comes here too.
+    using IPurchaseDelegateWithInfo::OnPurchaseFailure;
+    void OnPurchaseFailure(PurchaseFailureReason reason, const ProductInfo* product) override;
 
 private:
     void SetTakesInput(bool takesInput);

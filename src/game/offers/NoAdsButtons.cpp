@@ -23,13 +23,22 @@ void NoAdsBar::TryBuyNoAds() {
 }
 
 void NoAdsButtonsHUB::OnCreate() {
-    Tamblor::SubscribeOnInitFinishedEvent(*this, [this](const auto&) { StartRoutine(WaitAndInitNoAdsAnimated()); });
+    Tamblor::SubscribeOnInitFinishedEvent(*this, [this](const auto&) { OnTamblarInitFinished(); });
+}
+
+void NoAdsButtonsHUB::OnTamblarInitFinished() {
+    StartRoutine(WaitAndInitNoAdsAnimated());
+}
+
+const RemoteConfigsLoader* NoAdsButtonsHUB::Loader() const {
+    if (remoteConfigsLoader) return remoteConfigsLoader.Get();
+    return ReferencesHolder::Instance ? &ReferencesHolder::Instance->RemoteConfigsLoader() : nullptr;
 }
 
 // By the end of the frame the loader has heard of the initialisation too.
 Routine NoAdsButtonsHUB::WaitAndInitNoAdsAnimated() {
     co_await EndOfFrame{};
-    if (ReferencesHolder::Instance) SetUIForABTest(Remote().NoAdsAnimatedConfig.isEnabled);
+    if (const RemoteConfigsLoader* loader = Loader()) SetUIForABTest(loader->NoAdsAnimatedConfig.isEnabled);
 }
 
 void NoAdsButtonsHUB::SetUIForABTest(bool animated) {
@@ -43,7 +52,8 @@ void NoAdsButtonsHUB::SetActiveObjects(bool active) {
 }
 
 void NoAdsButtonsHUB::SetActiveObjectsWithState(bool active) {
-    if (ReferencesHolder::Instance && Remote().NoAdsAnimatedConfig.isEnabled) SetActiveObjects(active);
+    const RemoteConfigsLoader* loader = Loader();
+    if (loader && loader->NoAdsAnimatedConfig.isEnabled) SetActiveObjects(active);
 }
 
 }  // namespace frelm

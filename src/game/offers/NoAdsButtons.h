@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "engine/scene/Injection.h"
 #include "engine/ui/Controls.h"
 
 namespace frelm {
+
+class RemoteConfigsLoader;
 
 // The home screen's flashing offer of no advertisements.
 class NoAdsBar : public Component {
@@ -27,6 +30,7 @@ public:
 // Switches the home screen between its two layouts of no-ads offers, once the remote choice is known.
 class NoAdsButtonsHUB : public Component {
 public:
+    Injected<RemoteConfigsLoader> remoteConfigsLoader;
     std::vector<SceneObject*> activeWithState;
     std::vector<SceneObject*> inverseActiveWithState;
     RectTransform* skinPlayButtonsParentTransform = nullptr;
@@ -39,8 +43,11 @@ public:
     void SetActiveObjectsWithState(bool active);
 
     void OnCreate() override;
+    void OnTamblarInitFinished();
 
 private:
+    // Null while no container runs.
+    const RemoteConfigsLoader* Loader() const;
     Routine WaitAndInitNoAdsAnimated();
 };
 

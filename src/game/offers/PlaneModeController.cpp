@@ -40,6 +40,7 @@ void PlaneModeController::OnDestroy() {
 void PlaneModeController::OnTamblorInitFinished() {
     if (Tamblor::IsPremium()) return Object().Destroy();
     _config = Tamblor::GetItemOrDefault<PlaneModeConfig>();
+    Tamblor::UnSubscribeOnInitFinishedEvent(*this);
 }
 
 void PlaneModeController::OnInitializeSuccess() {

@@ -5,7 +5,8 @@
 
 namespace frelm {
 
-// Begins the game's purchases, and grants what was bought or restored. Run-long.
+// Begins the game's purchases, and grants what was bought or restored. A failure, in either form, changes nothing
+// here: what began the purchase may try again. Run-long.
 class PurchaseManager : public Component, public IPurchaseDelegateWithInfo {
 public:
     static constexpr const char* NoAdsProductId = "io.zarquen.frelm4.iap.noads";
