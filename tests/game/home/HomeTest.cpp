@@ -1,6 +1,9 @@
+#include <regex>
+
 #include <gmock/gmock.h>
 
 #include "engine/motion/Animator.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Localization.h"
 #include "game/config/Save.h"
 #include "game/home/ChipManager.h"
@@ -193,6 +196,25 @@ TEST_F(HomeTest, UnlockingAllSkinsReloadsTheScreenOnlyWhenThePlayerAsks) {
     EXPECT_TRUE(SkinManager::Instance->IsSkinUnlock(*SkinManager::Instance->GetSkin("Wolf1")));
     openPanel();
     EXPECT_TRUE(IsShown("developer.unlockAll"));
+}
+
+TEST_F(HomeTest, TheSettingsAndTheDeveloperPanelSpeakTheChosenLanguage) {
+    Start();
+    const std::regex latinWord("[A-Za-z]{2}");
+    for (const char* code : {"LANGZH", "LANGJA"}) {
+        Play(fmt::format("press name.field; type {}; key Return; press settings.open", code));
+        for (int i = 0; i < 5; ++i) Tap("settings.version");
+        Step(40);
+        int checked = 0;
+        for (WidgetReport& widget : WidgetsOnScreen()) {
+            if (!widget.name.starts_with("settings") && !widget.name.starts_with("developer")) continue;
+            const std::string text = std::regex_replace(widget.text, std::regex("SDK"), "");
+            EXPECT_FALSE(std::regex_search(text, latinWord)) << code << " " << widget.name << ": " << widget.text;
+            ++checked;
+        }
+        EXPECT_GT(checked, 12);
+        Play("tap developer.close; step 30; tap settings.close; step 30");
+    }
 }
 
 }  // namespace
