@@ -112,6 +112,28 @@ TEST_F(HomeTest, ALockedSkinBoughtInTheStoreCanBeSelectedAtOnce) {
     Play("expect /prefs/SkinPref == Wolf1; expect /prefs/COINS == 75");
 }
 
+TEST_F(HomeTest, ADotStaysWhileAnyDotBelowItDoes) {
+    Start();
+    ChipManager& chips = *ChipManager::Instance();
+    for (const char* id : {"home.skins.red", "home.skins.blue", "home.planetSkins.sea", "alone"}) chips.AddChip(id);
+    EXPECT_TRUE(IsShown("home.skins.dot") && HasDot("home"));
+    EXPECT_FALSE(HasDot("alone"));
+
+    const std::pair<const char*, std::vector<std::string>> removals[] = {
+        {"home.skins.red", {"home.skins.blue", "home.skins", "home.planetSkins", "home"}},
+        {"home.skins.blue", {"home.planetSkins", "home"}},
+        {"home.planetSkins.sea", {}}};
+    for (const auto& [removed, left] : removals) {
+        chips.RemoveChip(removed);
+        std::vector<std::string> active;
+        for (const char* id : {"home.skins.red", "home.skins.blue", "home.skins", "home.planetSkins", "home"}) {
+            if (HasDot(id)) active.emplace_back(id);
+        }
+        EXPECT_EQ(active, left) << removed;
+        EXPECT_EQ(IsShown("home.skins.dot"), HasDot("home.skins")) << removed;
+    }
+}
+
 TEST_F(HomeTest, APlanetSkinIsStoredOnlyWhenBoughtOrSelected) {
     Start(R"({"PellomirsConfigs": {"PlanetSkin": true}})", R"({"COINS": 100000})");
     Play("press planets.open; press planets.cell.Dunes");
