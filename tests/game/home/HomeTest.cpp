@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/motion/Animator.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Localization.h"
 #include "game/config/Save.h"
@@ -11,8 +12,10 @@
 #include "game/home/HomeUISkins.h"
 #include "game/home/LoadingScreen.h"
 #include "game/home/PathGenerator.h"
+#include "game/home/Settings.h"
 #include "game/skins/SkinManager.h"
 #include "support/GameTest.h"
+#include "support/Widgets.h"
 
 namespace frelm {
 namespace {
@@ -218,6 +221,28 @@ TEST_F(HomeTest, UnlockingAllSkinsReloadsTheScreenOnlyWhenThePlayerAsks) {
     EXPECT_TRUE(SkinManager::Instance->IsSkinUnlock(*SkinManager::Instance->GetSkin("Wolf1")));
     openPanel();
     EXPECT_TRUE(IsShown("developer.unlockAll"));
+}
+
+TEST_F(HomeTest, HapticsPulseOnlyWhenTurnedOnAndTheBarIsLockedWhileItMoves) {
+    Start();
+    // Directly, since a press of any button pulses too.
+    Settings& settings = *Scenes::FindAll<Settings>().front();
+    const int pulses = Device::PulseCount();
+    settings.ToggleVibration();
+    Play("expect /prefs/VIBRATIONON == 0; step 10");
+    EXPECT_EQ(Device::PulseCount(), pulses);
+    settings.ToggleVibration();
+    Play("expect /prefs/VIBRATIONON == 1");
+    EXPECT_EQ(Device::PulseCount(), pulses + 1);
+
+    Load("Home2");
+    const Button& gear = *Scenes::FindAll<SettingsBar>().front()->references.SettingsButton;
+    Tap("bar.open");
+    EXPECT_FALSE(gear.interactable);
+    Step(20);
+    EXPECT_TRUE(gear.interactable && Widgets::IsUsable("bar.restore"));
+    Play("tap bar.open; step 20");
+    EXPECT_FALSE(Widgets::IsUsable("bar.restore"));
 }
 
 TEST_F(HomeTest, TheSettingsAndTheDeveloperPanelSpeakTheChosenLanguage) {
