@@ -80,8 +80,12 @@ void ChipManager::RemoveChip(const std::string& id) {
 void ChipManager::RefreshChips() {
     std::vector<ChipTree*> bare = ChipsRoot.Childs;
     std::erase_if(bare, [](const ChipTree* node) { return !node->Childs.empty(); });
-    for (ChipTree* node : bare) Remove(*node);
+    RemoveChipsFromRoot(bare);
     for (const auto& chip : _uiChips) chip->ToggleChip();
+}
+
+void ChipManager::RemoveChipsFromRoot(const std::vector<ChipTree*>& nodes) {
+    for (ChipTree* node : nodes) Remove(*node);
 }
 
 ChipManager::ChipTree& ChipManager::ParentOf(const std::string& id) {

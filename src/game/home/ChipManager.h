@@ -51,6 +51,8 @@ public:
     // Also removes the ids above it that it leaves with nothing below them.
     void RemoveChip(const std::string& id);
     void RefreshChips();
+    // Of the root's own children.
+    void RemoveChipsFromRoot(const std::vector<ChipTree*>& nodes);
     void RegisterUIChip(Chip& chip) { _uiChips.emplace_back(chip); }
     void UnRegisterUIChip(Chip& chip) { std::erase(_uiChips, &chip); }
 

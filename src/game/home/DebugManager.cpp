@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Localization.h"
 #include "game/config/Constants.h"
 #include "game/home/HomeManager.h"
 #include "game/skins/SkinManager.h"
@@ -30,7 +31,7 @@ void DebugManager::Open() {
     CamToggle->SetOn(HomeManager::Constants->CamByDistanceFromZone);
     std::vector<std::string> names;
     for (const PlanetSkin& skin : SkinManager::Instance->PlanetSkins())
-        names.push_back(skin.id.empty() ? "Default" : skin.id);
+        names.push_back(skin.id.empty() ? Localization::Translate("Default") : skin.id);
     PlanetSkinDropdown->SetOptions(names);
 }
 

@@ -46,9 +46,12 @@ void LeaderboardPlayerSlot::HighLightMe() {
 }
 
 void LeaderboardPlayerSlot::DeLightMe(float delay) {
-    Tweens::Scale(Object(), 1, 0.1f).SetEase(Ease::Linear).SetDelay(delay).OnComplete([] {
-        VibrationUtils::Vibrate(VibrationType::Medium);
-    });
+    constexpr float Seconds = 0.1f;
+    Sequence(Object())
+        .Wait(delay)
+        .Append(Tweens::Scale(Object(), 1, Seconds).SetEase(Ease::Linear))
+        .Wait(Seconds)
+        .Call([] { VibrationUtils::Vibrate(VibrationType::Medium); });
 }
 
 void LeaderboardPlayerSlot::GotToPosition(float y, float duration, float delay) {

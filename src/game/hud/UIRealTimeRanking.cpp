@@ -63,6 +63,7 @@ void UIRealTimeRanking::UpdateRanking() {
     std::ranges::stable_sort(gameRanks, std::greater(), &GameRank::points);
     for (int place = 0; place < std::ssize(rankingElements); ++place) {
         if (place < std::ssize(gameRanks)) {
+            rankingElements[place]->gameRatio = 1;  // the player's extra row keeps its own
             Show(*rankingElements[place], place);
         } else {
             rankingElements[place]->Object().SetActive(false);

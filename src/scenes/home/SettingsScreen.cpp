@@ -82,7 +82,7 @@ Button& BuildPanel(Settings& settings) {
         .Clicked.Subscribe(Settings::RestorePurchase);
     return ui::FlatButton(
         card, "settings.version",
-        {.at = {0, -186}, .size = {220, 44}, .label = "Version " + Device::AppVersion(), .color = ui::Slate});
+        {.at = {0, -186}, .size = {220, 44}, .label = "v" + Device::AppVersion(), .color = ui::Slate});
 }
 
 void BuildBar(Settings& settings, SceneObject& corner, Button& gear) {

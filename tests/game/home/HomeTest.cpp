@@ -1,6 +1,10 @@
+#include <regex>
+
 #include <gmock/gmock.h>
 
 #include "engine/motion/Animator.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Localization.h"
 #include "game/config/Save.h"
 #include "game/home/ChipManager.h"
@@ -8,8 +12,10 @@
 #include "game/home/HomeUISkins.h"
 #include "game/home/LoadingScreen.h"
 #include "game/home/PathGenerator.h"
+#include "game/home/Settings.h"
 #include "game/skins/SkinManager.h"
 #include "support/GameTest.h"
+#include "support/Widgets.h"
 
 namespace frelm {
 namespace {
@@ -109,6 +115,28 @@ TEST_F(HomeTest, ALockedSkinBoughtInTheStoreCanBeSelectedAtOnce) {
     Play("expect /prefs/SkinPref == Wolf1; expect /prefs/COINS == 75");
 }
 
+TEST_F(HomeTest, ADotStaysWhileAnyDotBelowItDoes) {
+    Start();
+    ChipManager& chips = *ChipManager::Instance();
+    for (const char* id : {"home.skins.red", "home.skins.blue", "home.planetSkins.sea", "alone"}) chips.AddChip(id);
+    EXPECT_TRUE(IsShown("home.skins.dot") && HasDot("home"));
+    EXPECT_FALSE(HasDot("alone"));
+
+    const std::pair<const char*, std::vector<std::string>> removals[] = {
+        {"home.skins.red", {"home.skins.blue", "home.skins", "home.planetSkins", "home"}},
+        {"home.skins.blue", {"home.planetSkins", "home"}},
+        {"home.planetSkins.sea", {}}};
+    for (const auto& [removed, left] : removals) {
+        chips.RemoveChip(removed);
+        std::vector<std::string> active;
+        for (const char* id : {"home.skins.red", "home.skins.blue", "home.skins", "home.planetSkins", "home"}) {
+            if (HasDot(id)) active.emplace_back(id);
+        }
+        EXPECT_EQ(active, left) << removed;
+        EXPECT_EQ(IsShown("home.skins.dot"), HasDot("home.skins")) << removed;
+    }
+}
+
 TEST_F(HomeTest, APlanetSkinIsStoredOnlyWhenBoughtOrSelected) {
     Start(R"({"PellomirsConfigs": {"PlanetSkin": true}})", R"({"COINS": 100000})");
     Play("press planets.open; press planets.cell.Dunes");
@@ -193,6 +221,47 @@ TEST_F(HomeTest, UnlockingAllSkinsReloadsTheScreenOnlyWhenThePlayerAsks) {
     EXPECT_TRUE(SkinManager::Instance->IsSkinUnlock(*SkinManager::Instance->GetSkin("Wolf1")));
     openPanel();
     EXPECT_TRUE(IsShown("developer.unlockAll"));
+}
+
+TEST_F(HomeTest, HapticsPulseOnlyWhenTurnedOnAndTheBarIsLockedWhileItMoves) {
+    Start();
+    // Directly, since a press of any button pulses too.
+    Settings& settings = *Scenes::FindAll<Settings>().front();
+    const int pulses = Device::PulseCount();
+    settings.ToggleVibration();
+    Play("expect /prefs/VIBRATIONON == 0; step 10");
+    EXPECT_EQ(Device::PulseCount(), pulses);
+    settings.ToggleVibration();
+    Play("expect /prefs/VIBRATIONON == 1");
+    EXPECT_EQ(Device::PulseCount(), pulses + 1);
+
+    Load("Home2");
+    const Button& gear = *Scenes::FindAll<SettingsBar>().front()->references.SettingsButton;
+    Tap("bar.open");
+    EXPECT_FALSE(gear.interactable);
+    Step(20);
+    EXPECT_TRUE(gear.interactable && Widgets::IsUsable("bar.restore"));
+    Play("tap bar.open; step 20");
+    EXPECT_FALSE(Widgets::IsUsable("bar.restore"));
+}
+
+TEST_F(HomeTest, TheSettingsAndTheDeveloperPanelSpeakTheChosenLanguage) {
+    Start();
+    const std::regex latinWord("[A-Za-z]{2}");
+    for (const char* code : {"LANGZH", "LANGJA"}) {
+        Play(fmt::format("press name.field; type {}; key Return; press settings.open", code));
+        for (int i = 0; i < 5; ++i) Tap("settings.version");
+        Step(40);
+        int checked = 0;
+        for (WidgetReport& widget : WidgetsOnScreen()) {
+            if (!widget.name.starts_with("settings") && !widget.name.starts_with("developer")) continue;
+            const std::string text = std::regex_replace(widget.text, std::regex("SDK"), "");
+            EXPECT_FALSE(std::regex_search(text, latinWord)) << code << " " << widget.name << ": " << widget.text;
+            ++checked;
+        }
+        EXPECT_GT(checked, 12);
+        Play("tap developer.close; step 30; tap settings.close; step 30");
+    }
 }
 
 }  // namespace
