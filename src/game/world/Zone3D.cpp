@@ -133,17 +133,18 @@ void Zone3D::ShowSlab(const std::optional<Geometry>& geometry) {
         slab->AddMesh(oldZone->BodyMesh(), {}, {}, Vec3::One, Color::White);
     }
     surfaceSize = MeshArea::GetMeshArea(slab->Vertices(), slab->Triangles());
-    AddSlabCopy("MinimapZone", Layers::MinimapZone,
-                {.shader = "zone-minimap", .colors = {{"_Color", playerColor}}, .floats = {{"_Shadow", -0.2f}}});
+    minimap_renderer =
+        AddSlabCopy("MinimapZone", Layers::MinimapZone,
+                    {.shader = "zone-minimap", .colors = {{"_Color", playerColor}}, .floats = {{"_Shadow", -0.2f}}});
     if (tuning.GrassPlanet)
         AddSlabCopy("GrassZone", Layers::TransparentFX,
                     {.shader = "unlit", .colors = {{"_Color", {0, 0, tuning.GrassInverted ? 0.0f : 1.0f}}}});
 }
 
-void Zone3D::AddSlabCopy(const std::string& name, Layer layer, Material material) {
+MeshRenderer& Zone3D::AddSlabCopy(const std::string& name, Layer layer, Material material) {
     SceneObject& copy = Object().AddChild(name);
     copy.SetLayer(layer);
-    copy.Add<MeshRenderer>(body_renderer->mesh, Share(std::move(material)));
+    return copy.Add<MeshRenderer>(body_renderer->mesh, Share(std::move(material)));
 }
 
 void Zone3D::ChangeZoneOwner() {
@@ -201,6 +202,7 @@ void Zone3D::OnDestroy() {
         CustomPool::Instance->ReleaseMaterial(renderer->material);
     }
     CustomPool::Instance->ReleaseMesh(_debug_body_msh);
+    if (minimap_renderer.IsReadable()) CustomPool::Instance->ReleaseMaterial(minimap_renderer->material);
 }
 
 }  // namespace frelm
