@@ -50,13 +50,13 @@ void ThreadingAPI::ActivateCallbacks() {
 void TriangulationAPI::Triangulate2DAsync(const Tracked& requester, Triangulation2DParameters parameters,
                                           Callback callback) {
     // A mesh that a failed triangulation leaves behind is not lent again.
-    const auto work = [parameters = std::move(parameters), meshes = CustomPool::Instance->TriangulatorMeshes()] {
+    auto work = [parameters = std::move(parameters), meshes = CustomPool::Instance->TriangulatorMeshes()] {
         TriangulatorMeshPtr mesh = meshes->GetMesh();
         Geometry geometry = Triangulate2D(parameters, *mesh);
         meshes->ReleaseMesh(std::move(mesh));
         return geometry;
     };
-    StartWorker(requester, work, std::move(callback));
+    StartWorker(requester, std::move(work), std::move(callback));
 }
 
 MeshPtr ToEngineMesh(const Geometry& geometry, float displacement, bool draw2D) {
