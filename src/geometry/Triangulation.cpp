@@ -31,7 +31,9 @@ using Structure = CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>;
 using Triangulation = CGAL::Constrained_triangulation_plus_2<
     CGAL::Constrained_Delaunay_triangulation_2<Kernel, Structure, CGAL::Exact_intersections_tag>>;
 
-class Triangulator {
+}  // namespace
+
+class TriangulatorMesh {
 public:
     Geometry Run(const Triangulation2DParameters& parameters) {
         const bool bounded = parameters.Boundary.size() >= 3;
@@ -55,6 +57,12 @@ public:
         MarkInside(bounded);
         Emit(parameters.Side);
         return std::move(_result);
+    }
+
+    void Reset() {
+        _mesh.clear();
+        _last = {};
+        _result = {};
     }
 
 private:
@@ -144,7 +152,13 @@ private:
     Geometry _result;
 };
 
-}  // namespace
+TriangulatorMeshPtr NewTriangulatorMesh() {
+    return std::make_shared<TriangulatorMesh>();
+}
+
+void ResetTriangulatorMesh(TriangulatorMesh& mesh) {
+    mesh.Reset();
+}
 
 VertexList VectorToVertex(const PointList& points) {
     VertexList vertices;
@@ -159,8 +173,12 @@ VertexList VectorToVertex(const PointList& points) {
     return vertices;
 }
 
+Geometry Triangulate2D(const Triangulation2DParameters& parameters, TriangulatorMesh& mesh) {
+    return mesh.Run(parameters);
+}
+
 Geometry Triangulate2D(const Triangulation2DParameters& parameters) {
-    return Triangulator().Run(parameters);
+    return Triangulate2D(parameters, *NewTriangulatorMesh());
 }
 
 }  // namespace frelm

@@ -35,8 +35,20 @@ struct Geometry {
     std::vector<int> Indices;
 };
 
+// The triangulator's working state, which a pool lends to one triangulation at a time. What is inside is known to one
+// source alone.
+class TriangulatorMesh;
+using TriangulatorMeshPtr = std::shared_ptr<TriangulatorMesh>;
+
+TriangulatorMeshPtr NewTriangulatorMesh();
+// Forgets the last triangulation, so that the next one on this mesh goes as on a new one.
+void ResetTriangulatorMesh(TriangulatorMesh& mesh);
+
 // Triangulates what lies inside the contours, by the even-odd rule. They may repeat points, touch and cross themselves,
 // and run through free points, where their edges are split. A vertex made where edges cross is interpolated.
+// The mesh must be new or reset, and holds this triangulation until it is reset.
+Geometry Triangulate2D(const Triangulation2DParameters& parameters, TriangulatorMesh& mesh);
+// On a mesh of its own.
 Geometry Triangulate2D(const Triangulation2DParameters& parameters);
 
 }  // namespace frelm

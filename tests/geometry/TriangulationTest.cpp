@@ -111,6 +111,25 @@ TEST(TriangulationTest, HolesHullAndSides) {
     EXPECT_TRUE(Triangulate2D({.Boundary = Contour({{0, 0}, {1, 1}})}).Vertices.empty());
 }
 
+// A pool lends a mesh again once it is reset, and nothing of its last use may show.
+TEST(TriangulationTest, AResetMeshTriangulatesAsANewOne) {
+    const Triangulation2DParameters square{.Points = Lattice(), .Boundary = Contour(Square)};
+    const Triangulation2DParameters other{.Boundary = Contour({{0.5f, 0}, {4.5f, 3}, {4.5f, 0}, {0.5f, 3}}),
+                                          .Holes = {Contour({{3, 0.5f}, {4, 0.5f}, {4, 1}})},
+                                          .Delaunay = true};
+    const TriangulatorMeshPtr mesh = NewTriangulatorMesh();
+    const Geometry first = Triangulate2D(square, *mesh);
+    ResetTriangulatorMesh(*mesh);
+    Triangulate2D(other, *mesh);
+    ResetTriangulatorMesh(*mesh);
+    const Geometry again = Triangulate2D(square, *mesh);
+
+    EXPECT_EQ(again.Indices, first.Indices);
+    ASSERT_EQ(again.Vertices.size(), first.Vertices.size());
+    for (std::size_t i = 0; i < first.Vertices.size(); ++i)
+        ASSERT_EQ(again.Vertices[i].worldPosition3D, first.Vertices[i].worldPosition3D);
+}
+
 TEST(TriangulationTest, ANullPointIsNamed) {
     const LogCapture log;
     EXPECT_ANY_THROW(VectorToVertex({std::make_shared<Point>(), nullptr}));

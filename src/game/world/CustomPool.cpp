@@ -61,4 +61,19 @@ void CustomPool::ReleasePoint(const PointPtr& point) {
     TakeBack(points, point);
 }
 
+TriangulatorMeshPtr CustomPool::TriangulatorMeshList::GetMesh() {
+    {
+        const std::scoped_lock lock(_lock);
+        if (!_free.empty()) return TakeFirst(_free);
+    }
+    return NewTriangulatorMesh();
+}
+
+void CustomPool::TriangulatorMeshList::ReleaseMesh(TriangulatorMeshPtr mesh) {
+    if (!mesh) return;
+    ResetTriangulatorMesh(*mesh);
+    const std::scoped_lock lock(_lock);
+    _free.push_back(std::move(mesh));
+}
+
 }  // namespace frelm

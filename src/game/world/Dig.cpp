@@ -45,10 +45,12 @@ Dig::~Dig() {
     }
 }
 
-Mesh& Dig::CreateObject(const std::string& suffix, const MaterialPtr& material) {
+Mesh& Dig::CreateObject(const std::string& suffix, const MaterialPtr& material, bool castShadows) {
     SceneObject& object = _container->AddChild(_container->name + suffix);
     object.SetLayer(Layers::Dig);
-    return *garbages.emplace_back(object.Add<MeshRenderer>(CustomPool::Instance->GetMesh(), material))->mesh;
+    MeshRenderer& renderer = object.Add<MeshRenderer>(CustomPool::Instance->GetMesh(), material);
+    renderer.castShadows = castShadows;
+    return *garbages.emplace_back(renderer)->mesh;
 }
 
 Dig::Post Dig::PostAt(Vec3 foot, Vec3 up) {
@@ -86,7 +88,8 @@ void Dig::CreateSide(DigSide side, std::optional<Vec3> first) {
     Wall& wall = WallOf(side);
     wall.open = true;
     if (!first || !_lastStep) return;
-    if (!wall.mesh) wall.mesh = &CreateObject(side == DigSide::Left ? "Left" : "Right", sideMaterial);
+    // Its shadow falls into the trench. The masks only write the stencil, and cast none.
+    if (!wall.mesh) wall.mesh = &CreateObject(side == DigSide::Left ? "Left" : "Right", sideMaterial, true);
     wall.posts = {PostAt(*first, _lastStep->up)};
     ExtendWall(side, EdgeOf(*_lastStep, side));
 }

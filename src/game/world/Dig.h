@@ -65,7 +65,7 @@ private:
     static Post PostAt(Vec3 foot, Vec3 up);
     static Post EdgeOf(const Step& step, DigSide side);
     void ExtendWall(DigSide side, Post post);
-    Mesh& CreateObject(const std::string& suffix, const MaterialPtr& material);
+    Mesh& CreateObject(const std::string& suffix, const MaterialPtr& material, bool castShadows = false);
 
     Handle<frelm::FlatZone> _flatZone;
     Handle<Character> _zoneOwner;

@@ -49,8 +49,14 @@ void ThreadingAPI::ActivateCallbacks() {
 
 void TriangulationAPI::Triangulate2DAsync(const Tracked& requester, Triangulation2DParameters parameters,
                                           Callback callback) {
-    StartWorker(
-        requester, [parameters = std::move(parameters)] { return Triangulate2D(parameters); }, std::move(callback));
+    // A mesh that a failed triangulation leaves behind is not lent again.
+    auto work = [parameters = std::move(parameters), meshes = CustomPool::Instance->TriangulatorMeshes()] {
+        TriangulatorMeshPtr mesh = meshes->GetMesh();
+        Geometry geometry = Triangulate2D(parameters, *mesh);
+        meshes->ReleaseMesh(std::move(mesh));
+        return geometry;
+    };
+    StartWorker(requester, std::move(work), std::move(callback));
 }
 
 MeshPtr ToEngineMesh(const Geometry& geometry, float displacement, bool draw2D) {

@@ -11,6 +11,7 @@
 #include "game/match/SpawnManager.h"
 #include "game/planet/PlanetManager.h"
 #include "game/skins/Skin.h"
+#include "game/territory/MirrorCharacter.h"
 #include "game/world/CustomPool.h"
 #include "game/world/SkinZoneECS.h"
 #include "game/world/Zone3D.h"
@@ -75,7 +76,10 @@ void WorldMapManager::OnCalculationComplete(const Calculation& calculation) {
     const auto keep = calculations.extract(calculation.character);
     if (!calculation.character) return KillAll(calculation.removed);
     Character& character = *calculation.character;
-    if (character.Score() >= 1) KillAll(calculation.zones);
+    if (character.Score() >= 1) {
+        character.OnDestroyCallback.Raise();
+        KillAll(calculation.zones);
+    }
 
     const float time = calculation.IsCutted ? 0 : Tuning().ZoneAnimationTime;
     for (const auto& body : calculation.zones) {
@@ -137,8 +141,11 @@ void WorldMapManager::CalculateFinishMeshes(float score) {
     const float divisor =
         tuning.HomeZoneDisplacement * (PlanetManager::Instance->IsSatellite() ? tuning.HomeSatelliteSize : 1);
     std::vector<MeshData> meshes;
-    for (const Zone3D* body : BodiesOf(Player())) {
-        for (const Mesh* mesh : {&body->BodyMesh(), &body->SideMesh()})
+    // The player's flat zones may have gone with it; their bodies stay for the end screens.
+    for (const auto& zone : Player().references.MirrorCharacter->Zones()) {
+        const auto entry = zone3D.find(zone);
+        if (entry == zone3D.end() || !entry->second) continue;
+        for (const Mesh* mesh : {&entry->second->BodyMesh(), &entry->second->SideMesh()})
             meshes.push_back({mesh->Vertices(), mesh->Normals(), mesh->Triangles()});
     }
     Workers::OwnThread().Submit([meshes = std::move(meshes),
@@ -154,6 +161,7 @@ void WorldMapManager::Update() {
 }
 
 void WorldMapManager::Generate100PercentZone() {
+    Player().OnDestroyCallback.Raise();
     for (Zone3D* body : BodiesOf(Player())) {
         Log::Info("Destroy zone");
         body->Kill();

@@ -92,19 +92,32 @@ void Zone3D::Generate(frelm::FlatZone& flatZone, std::shared_ptr<const VertexLis
     flatZone.OnNewOwner.Subscribe(*this, [this] { ChangeZoneOwner(); });
 }
 
+// A face's corner that it shares with the next face takes that one's normal, so that the wall is shaded round.
 void Zone3D::GenerateSide(const PointList& outline, float displacement) {
-    Mesh& wall = *side_renderer->mesh;
+    const auto top = [displacement](const Point& point) {
+        return point.worldPosition3D + point.worldNormal * displacement;
+    };
+    std::vector<std::optional<Vec3>> normals(outline.size());  // of the face that ends at each point
     for (std::size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++) {
         const Point& p = *outline[previous];
         const Point& c = *outline[i];
         if (RunsAlongBorder(p.worldPosition2D, c.worldPosition2D) || (p.holeyZonePoint && c.holeyZonePoint)) continue;
-        const Vec3 pTop = p.worldPosition3D + p.worldNormal * displacement;
-        const Vec3 cTop = c.worldPosition3D + c.worldNormal * displacement;
-        const Vec3 normal = Cross(cTop - pTop, c.worldPosition3D - pTop).Normalized();
-        const int first = wall.AddVertex(p.worldPosition3D, normal, {}, Color::White);
-        wall.AddVertex(pTop, normal, {}, Color::Black);
-        wall.AddVertex(c.worldPosition3D, normal, {}, Color::White);
-        wall.AddVertex(cTop, normal, {}, Color::Black);
+        normals[i] = Cross(top(c) - top(p), c.worldPosition3D - top(p)).Normalized();
+    }
+
+    Mesh& wall = *side_renderer->mesh;
+    for (std::size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++) {
+        if (!normals[i]) continue;
+        const Point& p = *outline[previous];
+        const Point& c = *outline[i];
+        const std::size_t next = i + 1;
+        const bool round =
+            next < outline.size() && normals[next] && !c.isEdgeOfTheWorld && !outline[next]->isEdgeOfTheWorld;
+        const Vec3 end = round ? *normals[next] : *normals[i];
+        const int first = wall.AddVertex(p.worldPosition3D, *normals[i], {}, Color::White);
+        wall.AddVertex(top(p), *normals[i], {}, Color::Black);
+        wall.AddVertex(c.worldPosition3D, end, {}, Color::White);
+        wall.AddVertex(top(c), end, {}, Color::Black);
         wall.AddTriangle(first, first + 1, first + 2);
         wall.AddTriangle(first + 1, first + 3, first + 2);
     }
@@ -120,17 +133,18 @@ void Zone3D::ShowSlab(const std::optional<Geometry>& geometry) {
         slab->AddMesh(oldZone->BodyMesh(), {}, {}, Vec3::One, Color::White);
     }
     surfaceSize = MeshArea::GetMeshArea(slab->Vertices(), slab->Triangles());
-    AddSlabCopy("MinimapZone", Layers::MinimapZone,
-                {.shader = "zone-minimap", .colors = {{"_Color", playerColor}}, .floats = {{"_Shadow", -0.2f}}});
+    minimap_renderer =
+        AddSlabCopy("MinimapZone", Layers::MinimapZone,
+                    {.shader = "zone-minimap", .colors = {{"_Color", playerColor}}, .floats = {{"_Shadow", -0.2f}}});
     if (tuning.GrassPlanet)
         AddSlabCopy("GrassZone", Layers::TransparentFX,
                     {.shader = "unlit", .colors = {{"_Color", {0, 0, tuning.GrassInverted ? 0.0f : 1.0f}}}});
 }
 
-void Zone3D::AddSlabCopy(const std::string& name, Layer layer, Material material) {
+MeshRenderer& Zone3D::AddSlabCopy(const std::string& name, Layer layer, Material material) {
     SceneObject& copy = Object().AddChild(name);
     copy.SetLayer(layer);
-    copy.Add<MeshRenderer>(body_renderer->mesh, Share(std::move(material)));
+    return copy.Add<MeshRenderer>(body_renderer->mesh, Share(std::move(material)));
 }
 
 void Zone3D::ChangeZoneOwner() {
@@ -188,6 +202,7 @@ void Zone3D::OnDestroy() {
         CustomPool::Instance->ReleaseMaterial(renderer->material);
     }
     CustomPool::Instance->ReleaseMesh(_debug_body_msh);
+    if (minimap_renderer.IsReadable()) CustomPool::Instance->ReleaseMaterial(minimap_renderer->material);
 }
 
 }  // namespace frelm

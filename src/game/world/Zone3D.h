@@ -38,7 +38,7 @@ public:
 private:
     void GenerateSide(const PointList& outline, float displacement);
     void ShowSlab(const std::optional<Geometry>& geometry);
-    void AddSlabCopy(const std::string& name, Layer layer, Material material);
+    MeshRenderer& AddSlabCopy(const std::string& name, Layer layer, Material material);
     void ChangeZoneOwner();
     void SetRise(float slab, float wall);
     void DestroyZoneAnimation();
@@ -48,6 +48,7 @@ private:
     Color playerColor;
     Handle<MeshRenderer> body_renderer;
     Handle<MeshRenderer> side_renderer;
+    Handle<MeshRenderer> minimap_renderer;
     Handle<MeshCollider> meshCollider;
     MeshPtr _debug_body_msh;
     bool _hasGrownIn = false;

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "game/planet/PlanetsData.h"
+#include "game/world/CustomPool.h"
 #include "support/EngineTest.h"
 
 namespace frelm {
@@ -72,6 +73,38 @@ TEST_F(PlanetsDataTest, AFileThatMakesNoSenseIsKeptAsideAndTheWorldStartsAfresh)
         Restart();
         EXPECT_EQ(FilesHolding(damaged), 1) << damaged;
     }
+}
+
+TEST_F(PlanetsDataTest, AFirstVisitWritesAnEmptyRecordAndAFileKeepsTheNameItIsAskedBy) {
+    SceneObject::Create("CustomPool").Add<CustomPool>();
+    Run::Step();
+    EXPECT_EQ(PlanetsData::GetData("Moon").planetName, "Moon");
+    Files::WaitForBackground();
+    EXPECT_EQ(Files::Read(Files::DataPath("Moon")), R"({"planetName":"Moon","publicPlanetName":"","score":0.0,)"
+                                                    R"("meshData":[{"vertices":[],"normals":[],"triangles":[]}],)"
+                                                    R"("startPosition":{"x":0.0,"y":0.0},"flatZoneDatas":[]})");
+    const std::vector<MeshPtr> meshes = PlanetsData::GetMeshes("Moon");
+    ASSERT_EQ(meshes.size(), 1U);
+    EXPECT_EQ(meshes[0]->VertexCount(), 0);
+
+    Record(0.5f);
+    Files::WaitForBackground();
+    std::filesystem::copy_file(Files::DataPath("World"), Files::DataPath("Copy"));
+    Restart();
+    EXPECT_TRUE(PlanetsData::Load("Copy"));
+    EXPECT_EQ(PlanetsData::GetData("Copy").planetName, "World");
+    EXPECT_EQ(PlanetsData::GetData("Copy").score, 50);
+    EXPECT_EQ(PlanetsData::GetData("World").score, 50);
+}
+
+TEST_F(PlanetsDataTest, EveryUnlockCountsAndTheLastSelectionIsKept) {
+    PlanetsData::UnlockPlanet();
+    PlanetsData::UnlockPlanet();
+    PlanetsData::SetPlanetSelected("Moon");
+    Restart();
+    EXPECT_EQ(PlanetsData::GetTotalPlanetUnlocked(), 2);
+    EXPECT_EQ(Preferences::GetInt("PlanetUnlockedCounter"), 2);
+    EXPECT_EQ(PlanetsData::GetLastPlanetSelected(), "Moon");
 }
 
 TEST_F(PlanetsDataTest, AWorldNameCannotLeadOutOfTheFolder) {

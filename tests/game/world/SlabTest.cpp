@@ -1,3 +1,6 @@
+#include <set>
+#include <thread>
+
 #include "engine/platform/Workers.h"
 #include "game/config/Constants.h"
 #include "game/world/TriangulationAPI.h"
@@ -96,6 +99,54 @@ TEST_F(SlabTest, ThePoolLendsWhatCameBackOnceAndClean) {
     pool.ReleaseMaterial(pool.GetMaterial(Material{.queue = Material::Mask, .stencilOnly = true}));
     const MaterialPtr slab = pool.GetMaterial("zone-slab");
     EXPECT_TRUE(slab->queue == Material::Opaque && !slab->stencilOnly);
+}
+
+TEST_F(SlabTest, TriangulatorMeshesGoOldestFirstAndToOneWorkerAtATime) {
+    const auto meshes = CustomPool::Instance->TriangulatorMeshes();
+    const TriangulatorMeshPtr first = meshes->GetMesh();
+    const TriangulatorMeshPtr second = meshes->GetMesh();
+    EXPECT_NE(first, second);
+    meshes->ReleaseMesh(nullptr);
+    meshes->ReleaseMesh(first);
+    meshes->ReleaseMesh(second);
+
+    // A slab's worker borrows the oldest and brings it back behind the other.
+    TriangulationAPI::Triangulate2DAsync(SceneObject::Create("requester"),
+                                         {planetPoints, VectorToVertex(FlatEllipse({50, 50}, {5, 5}, 30))},
+                                         [](const auto&) {});
+    Workers::WaitForAll();
+    EXPECT_EQ(meshes->GetMesh(), second);
+    EXPECT_EQ(meshes->GetMesh(), first);
+
+    constexpr int Threads = 6;
+    std::mutex lock;
+    std::set<const TriangulatorMesh*> held;
+    std::set<const TriangulatorMesh*> seen;
+    bool sharedOut = false;
+    const Triangulation2DParameters small{.Boundary = VectorToVertex(FlatEllipse({20, 20}, {4, 4}, 12))};
+    {
+        std::vector<std::jthread> workers;
+        for (int t = 0; t < Threads; ++t) {
+            workers.emplace_back([&] {
+                for (int round = 0; round < 40; ++round) {
+                    TriangulatorMeshPtr mesh = meshes->GetMesh();
+                    {
+                        const std::scoped_lock guard(lock);
+                        sharedOut |= !held.insert(mesh.get()).second;
+                        seen.insert(mesh.get());
+                    }
+                    Triangulate2D(small, *mesh);
+                    {
+                        const std::scoped_lock guard(lock);
+                        held.erase(mesh.get());
+                    }
+                    meshes->ReleaseMesh(std::move(mesh));
+                }
+            });
+        }
+    }
+    EXPECT_FALSE(sharedOut);
+    EXPECT_LE(seen.size(), Threads);
 }
 
 }  // namespace
