@@ -188,6 +188,7 @@ TEST_F(BehavioursTest, OnlyTallScreensAreAdjusted) {
     auto& camera = Make<Camera>();
     camera.orthographicSize = 10;
     RectTransform& content = ui::Shape(ui::Page("page", ui::Order::Screen), "content").Box();
+    content.size = {-40, -40};
     for (const Vec2 screen : {Vec2{540, 1080}, Vec2{540, 1200}}) {
         Screen::SetSize(screen);
         Make<IPhoneXScript>().type = IPhoneXScript::Type::Scale;
@@ -197,7 +198,7 @@ TEST_F(BehavioursTest, OnlyTallScreensAreAdjusted) {
         Run::Step();
     }
     EXPECT_FLOAT_EQ(camera.orthographicSize, 12.14f);
-    EXPECT_EQ(content.ScreenRect(), (Rect{{0, 0}, {540, 1180}}));
+    EXPECT_EQ(content.ScreenRect(), (Rect{{20, 20}, {540, 1180}}));
 }
 
 TEST_F(BehavioursTest, ALetterboxedCameraScalesItsCanvas) {
