@@ -20,12 +20,12 @@ public:
     }
     void Reallocate();
     void ResetAll();
+    // Under the pool's object, inactive.
+    SceneObject& CreatePoolObject();
 
     void OnFirstFrame() override;
 
 private:
-    SceneObject& CreatePoolObject();
-
     std::vector<Handle<SceneObject>> _pool;
     int _index = -1;
 };

@@ -26,7 +26,10 @@ public:
         return instance.Get();
     }
 
-    static void SetActive(bool active) { Instance()->Object().SetActive(active); }
+    // Nothing while there is none.
+    static void SetActive(bool active) {
+        if (T* instance = Instance()) instance->Object().SetActive(active);
+    }
 
     void OnDestroy() override { OnDestroySpecific(); }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/Input.h"
+#include "kit/PushButton.h"
+#include "kit/Rotate.h"
 #include "kit/UIUtils.h"
 #include "kit/behaviours/BasicTouchJoystick.h"
 #include "kit/behaviours/CameraCanvasScaler.h"
@@ -9,6 +11,7 @@
 #include "kit/behaviours/IPhoneXScript.h"
 #include "kit/behaviours/LookAtCamera.h"
 #include "kit/behaviours/Migration.h"
+#include "kit/behaviours/ObjectStateDebugger.h"
 #include "kit/behaviours/ParticlesOnComplete.h"
 #include "kit/behaviours/Templates.h"
 #include "kit/behaviours/UITextThickness.h"
@@ -65,6 +68,60 @@ TEST_F(BehavioursTest, ASmoothFollowerIgnoresSmallTurns) {
         Run::Step(32);
         EXPECT_NEAR(follower.Object().Rotation().EulerAngles().z, followed, 0.01f);
     }
+}
+
+TEST_F(BehavioursTest, APushButtonSinksClicksAndBuzzesOnlyWhileItCanBeUsed) {
+    Button& button = ui::TextButton(ui::Page("page", ui::Order::Screen), "push", {.size = {200, 100}});
+    const PushButton& look = *button.Object().Get<PushButton>();
+    const RectTransform& face = ui::FaceOf(button).Box();
+    const Image& shadow = ui::ShadowOf(button);
+    int clicks = 0;
+    PushButton::AnyPressed().Subscribe([&clicks] { ++clicks; });
+    Run::Step(10);  // no pulse comes in the first 0.05 s
+    const Vec2 at = button.PressPoint().value();
+    const auto pointer = [at](Kind kind) {
+        Input::Post({kind, at});
+        Run::Step();
+    };
+
+    for (const bool usable : {false, true}) {
+        SCOPED_TRACE(usable);
+        button.interactable = usable;
+        pointer(Kind::Press);
+        EXPECT_EQ(face.position, usable ? look.references.downPosition : look.references.upPosition);
+        EXPECT_NE(shadow.IsEnabled(), usable);
+        EXPECT_EQ(clicks, usable ? 1 : 0);
+        EXPECT_EQ(Device::PulseCount(), usable ? 1 : 0);
+        pointer(Kind::Release);
+        EXPECT_EQ(face.position, look.references.upPosition);
+        EXPECT_TRUE(shadow.IsEnabled());
+    }
+}
+
+TEST_F(BehavioursTest, ASpinTurnsBySpeedAndStandsStillAtNone) {
+    auto& spin = Make<Rotate>();
+    spin.eulerAngles = {0, 30, 0};
+    spin.speed = 0;
+    Run::Step(60);
+    EXPECT_THAT(spin.Object().Forward(), IsAt(Vec3::Forward));
+    spin.speed = 3;
+    Run::Step(60);
+    EXPECT_THAT(spin.Object().Forward(), IsAt(Vec3::Right));
+}
+
+TEST_F(BehavioursTest, TheLifeOfAnObjectIsLoggedMomentByMoment) {
+    auto& watched = Make<ObjectStateDebugger>();
+    Run::Step();
+    watched.Object().SetActive(false);
+    watched.Object().SetActive(true);
+    watched.Object().Destroy();
+    Run::Step();
+    std::vector<std::string> moments;
+    for (const std::string& line : log.Problems()) moments.push_back(line.substr(line.find("^^^^^^ ")));
+    EXPECT_THAT(moments, testing::ElementsAre("^^^^^^ awake ^^^^^^^^^^^^^^", "^^^^^^ enabling ^^^^^^^^^^^^^^",
+                                              "^^^^^^ start ^^^^^^^^^^^^^^", "^^^^^^ disabling ^^^^^^^^^^^^^^",
+                                              "^^^^^^ enabling ^^^^^^^^^^^^^^", "^^^^^^ disabling ^^^^^^^^^^^^^^",
+                                              "^^^^^^ destroy ^^^^^^^^^^^^^^"));
 }
 
 TEST_F(BehavioursTest, ABillboardFacesAwayFromTheCamera) {
@@ -131,6 +188,7 @@ TEST_F(BehavioursTest, OnlyTallScreensAreAdjusted) {
     auto& camera = Make<Camera>();
     camera.orthographicSize = 10;
     RectTransform& content = ui::Shape(ui::Page("page", ui::Order::Screen), "content").Box();
+    content.size = {-40, -40};
     for (const Vec2 screen : {Vec2{540, 1080}, Vec2{540, 1200}}) {
         Screen::SetSize(screen);
         Make<IPhoneXScript>().type = IPhoneXScript::Type::Scale;
@@ -140,7 +198,7 @@ TEST_F(BehavioursTest, OnlyTallScreensAreAdjusted) {
         Run::Step();
     }
     EXPECT_FLOAT_EQ(camera.orthographicSize, 12.14f);
-    EXPECT_EQ(content.ScreenRect(), (Rect{{0, 0}, {540, 1180}}));
+    EXPECT_EQ(content.ScreenRect(), (Rect{{20, 20}, {540, 1180}}));
 }
 
 TEST_F(BehavioursTest, ALetterboxedCameraScalesItsCanvas) {

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/Localization.h"
+#include "kit/BotNames.h"
 #include "kit/ListUtils.h"
 #include "kit/PathTools.h"
 #include "kit/ShuffleBag.h"
@@ -125,6 +127,18 @@ TEST_F(CollectionsTest, ABagHandsOutEverythingBeforeItRepeats) {
     EXPECT_EQ(bag.Next(), 2);
     EXPECT_THROW(bag.RemoveAt(1), std::out_of_range);
     EXPECT_THROW(bag.CopyTo({}, 0), std::out_of_range);
+}
+
+TEST_F(CollectionsTest, BotsAreNamedInTheScriptOfTheLanguage) {
+    for (const char* language : {"English", "Chinese"}) {
+        Localization::SetLanguage(language);
+        for (int i = 0; i < 300; ++i) {
+            const std::string name = BotNames::GetRandomName();
+            ASSERT_FALSE(name.empty());
+            const bool latin = std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+            ASSERT_EQ(latin, language == std::string_view("English")) << name;
+        }
+    }
 }
 
 TEST(PathToolsTest, JoinsAndSplits) {

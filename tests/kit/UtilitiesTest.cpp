@@ -2,6 +2,10 @@
 #include <cmath>
 #include <set>
 
+#include <gmock/gmock.h>
+
+#include "engine/physics/Physics3D.h"
+#include "engine/render/Mesh.h"
 #include "kit/ColorUtils.h"
 #include "kit/MathUtils.h"
 #include "kit/ObjectPool.h"
@@ -35,6 +39,27 @@ TEST_F(UtilitiesTest, AnglesRunAnticlockwiseFromUp) {
         EXPECT_NEAR(MathUtils::Vector2ToAngle(direction), angle, 1e-3f);
         EXPECT_NEAR((MathUtils::FloatToVector2(angle) - direction).Length(), 0, 1e-5f);
     }
+}
+
+TEST_F(UtilitiesTest, TurnsAboutZThenXThenY) {
+    EXPECT_NEAR((MathUtils::TurnVector3(Vec3::Forward, {0, 90, 0}) - Vec3::Right).Length(), 0, 1e-5f);
+    EXPECT_NEAR((MathUtils::TurnVector3(Vec3::Forward, {90, 90, 0}) - -Vec3::Up).Length(), 0, 1e-5f);
+    for (const auto& [angle, negative] : {std::pair{90.f, -270.f}, {0.f, 0.f}, {400.f, 40.f}, {-30.f, -30.f}}) {
+        EXPECT_FLOAT_EQ(MathUtils::GetNegativeAngle(angle), negative) << angle;
+    }
+}
+
+TEST_F(UtilitiesTest, TheNormalUnderAHitBlendsTheCornersAndTurnsWithTheObject) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->Set({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {Vec3::Right, Vec3::Up, Vec3::Forward}, {0, 1, 2});
+    SceneObject& ground = SceneObject::Create("ground");
+    ground.SetRotation(Quat::Euler({0, 90, 0}));
+    ground.Add<MeshCollider>(mesh);
+
+    const Vec3 centre = ground.Rotation() * Vec3{1, 0, 1} / 3;
+    const RaycastHit hit = Physics::Raycast(centre + Vec3::Up * 5, -Vec3::Up, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR((MathUtils::GetMeshColliderNormal(hit, *mesh) - Vec3{1, 1, -1}.Normalized()).Length(), 0, 1e-4f);
 }
 
 TEST_F(UtilitiesTest, EvaluatesArithmeticAndGivesNaNForTheRest) {
@@ -96,6 +121,16 @@ TEST_F(UtilitiesTest, ASingletonIsLookedUpUntilItIsFoundAndWarnsOfTwins) {
     first.Object().Destroy();
     Run::Step();
     EXPECT_EQ(Lonely::Instance(), &second);
+    Lonely::SetActive(false);
+    EXPECT_FALSE(second.Object().IsActiveSelf());
+}
+
+struct Missing : SingletonMB<Missing> {};
+
+TEST_F(UtilitiesTest, ASingletonThatIsNotThereCannotBeSwitched) {
+    Missing::SetActive(true);
+    EXPECT_EQ(Missing::Instance(), nullptr);
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
 TEST_F(UtilitiesTest, PulsesKeepTheirDistanceAndObeyTheSetting) {

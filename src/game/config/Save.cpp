@@ -4,16 +4,6 @@
 #include "game/planet/PlanetManager.h"
 
 namespace frelm::Save {
-namespace {
-
-constexpr const char* starsPref = "StarsPref";
-constexpr const char* starsLastSessionPref = "starsLastSessionPref";
-constexpr const char* skinPref = "SkinPref";
-constexpr const char* defaultSkin = "DefaultSkin";
-constexpr const char* shapePref = "ShapePref";
-constexpr const char* worldSkinPref = "WorldSkinPref";
-
-}  // namespace
 
 int GetLastSessionStars() {
     return Preferences::GetInt(starsLastSessionPref);

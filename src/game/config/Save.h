@@ -8,6 +8,13 @@ namespace frelm::Save {
 inline constexpr const char* CoinsKey = "COINS";
 inline constexpr int StartingCoins = 75;
 
+inline constexpr const char* starsPref = "StarsPref";
+inline constexpr const char* starsLastSessionPref = "starsLastSessionPref";
+inline constexpr const char* skinPref = "SkinPref";
+inline constexpr const char* defaultSkin = "DefaultSkin";
+inline constexpr const char* shapePref = "ShapePref";
+inline constexpr const char* worldSkinPref = "WorldSkinPref";
+
 int GetLastSessionStars();
 void SetLastSessionStars(int stars);
 std::string GetLastUsedSkin();

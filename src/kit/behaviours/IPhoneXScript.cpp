@@ -20,8 +20,11 @@ void IPhoneXScript::OnFirstFrame() {
         if (type == Type::Scale) {
             rect->Object().SetLocalScale(canvasScale);
         } else {
-            rect->size.y -= NotchHeight;
-            rect->position.y -= NotchHeight / 2;
+            // The top right corner goes to its place below the parent's; the bottom left one stays.
+            const Vec2 bottomLeft = rect->position - rect->size / 2;
+            const Vec2 topRight{0, -NotchHeight};
+            rect->position = (bottomLeft + topRight) / 2;
+            rect->size = topRight - bottomLeft;
         }
     }
 }

@@ -12,7 +12,7 @@ class IPhoneXScript : public Component {
 public:
     enum class Type {
         Scale,  // widens an orthographic view and shrinks the content
-        Offest  // lowers the top edge of the content, clear of a notch
+        Offest  // puts the top edge of stretched content clear of a notch, and its right edge on the parent's
     };
 
     Type type = Type::Scale;

@@ -3,7 +3,9 @@
 #include "game/config/FeatureManager.h"
 #include "game/config/PellomirsConfigs.h"
 #include "game/config/RemoteConfigsLoader.h"
+#include "game/config/Save.h"
 #include "game/config/SoundManager.h"
+#include "game/planet/PlanetManager.h"
 #include "scenes/offers/Offers.h"
 #include "support/SdkTest.h"
 
@@ -51,6 +53,15 @@ TEST_F(ConfigTest, RemoteValuesReplaceTheDefaultsOnceTheSdkIsUpButForTheAdBreak)
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
+TEST_F(ConfigTest, TheSwitchesDescribeTheirFirstSix) {
+    PellomirsConfigs switches;
+    switches.NoBanner = true;
+    switches.Leaderboard = true;
+    EXPECT_EQ(switches.ToString(),
+              "Antiscuicide = True / FSAt3Kill = False / FSAtEachGames = False / AirPlaneFight = True / "
+              "NoBanner = True / UnlimitedRevives = False");
+}
+
 TEST_F(ConfigTest, ASenselessValueIsLoggedByNameAndTheOthersStillCount) {
     Boot(R"({"DifficultyConfig": {"BotCount": 5000, "KillTrailSpeed": 0, "BotSpeedRatio": 1},
              "RewardedISConfig": {"RewardValue": -5, "PopupDuration": null}, "PellomirsConfigs": {"AirPlaneFight": 0}})");
@@ -82,6 +93,32 @@ TEST_F(ConfigTest, TheCohortsVariantsOverrideTheValidatedOnes) {
 
     EXPECT_TRUE(flags.HasFever(FeatureManager::FEVERMODETYPE::Kill) && flags.CollectX2);
     EXPECT_FALSE(flags.AutoFS || flags.FSAtLoss || flags.NoBanner || flags.ForgivingDeath);
+}
+
+TEST_F(ConfigTest, ChoicesAreEmptyUntilMadeAndStarsGatherOnlyWhilePlanetsAreLocked) {
+    EXPECT_EQ(Save::GetLastSessionStars() + Save::GetStars(), 0);
+    for (const auto get :
+         {Save::GetLastUsedSkin, Save::GetDefaultSkin, Save::GetLastUsedWorldSkin, Save::GetLastUsedZone})
+        EXPECT_EQ(get(), "");
+    Save::SetLastUsedZone("Star");
+    EXPECT_EQ(Preferences::GetString("ShapePref"), "Star");
+
+    Save::SetStars(30);
+    Save::RemoveStars(50);
+    EXPECT_EQ(Save::GetStars(), 0);
+    Save::SetLastSessionStars(40);
+    EXPECT_TRUE(Save::CheckUnlockPlanet(40));
+    EXPECT_FALSE(Save::CheckUnlockPlanet(41));
+    Save::UnlockPlanet(10);
+    EXPECT_EQ(Save::GetStars(), -10);
+
+    // Stars are only gathered while there is a planet left for them to unlock.
+    Build([] { SceneObject::Create("planets").Add<PlanetManager>().planetList.resize(2); });
+    Save::AddStars(25);
+    EXPECT_EQ(Save::GetStars(), 15);
+    PlanetsData::UnlockPlanet();
+    Save::AddStars(25);
+    EXPECT_EQ(Save::GetStars(), 15);
 }
 
 TEST_F(ConfigTest, FiftySoundsPlayAtOnceAndAreStoppedByClip) {
