@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,16 @@ struct PurchaseValidation {
     bool restored = false;
 };
 
-enum class PurchaseFailureReason { UserCancelled, ProductUnavailable, ExistingPurchasePending, Unknown };
+// Judges a purchase that the store has completed, before it is recorded, as a server would judge its receipt.
+using PurchaseValidator = std::function<bool(const ProductInfo& product)>;
+
+enum class PurchaseFailureReason {
+    UserCancelled,
+    ProductUnavailable,
+    ExistingPurchasePending,
+    Unknown,
+    SignatureInvalid
+};
 
 // Hears of every purchase, whoever began it. It must unregister before it is destroyed.
 class IPurchaseDelegateWithInfo {

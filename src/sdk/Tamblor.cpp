@@ -74,8 +74,9 @@ void UnregisterPurchaseDelegate(IPurchaseDelegateWithInfo& delegate) {
     IAPMediator::Instance().RemoveDelegate(delegate);
 }
 
-void Purchase(const std::string& productId) {
-    IAPMediator::Instance().Buy(productId);
+void Purchase(const std::string& productId, PurchaseValidator customPurchaseValidator,
+              const Json& eventContextProperties) {
+    IAPMediator::Instance().Buy(productId, std::move(customPurchaseValidator), eventContextProperties);
 }
 
 void RestorePurchases(const ResultCallback& successCallback) {

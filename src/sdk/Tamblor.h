@@ -57,8 +57,9 @@ void TrackCustomEvent(const std::string& eventName, const Json& eventProperties 
 
 void RegisterPurchaseDelegate(IPurchaseDelegateWithInfo& delegate);
 void UnregisterPurchaseDelegate(IPurchaseDelegateWithInfo& delegate);
-// The outcome of both goes to the registered delegates.
-void Purchase(const std::string& productId);
+// The outcome of both goes to the registered delegates. Without a validator, every completed purchase counts.
+void Purchase(const std::string& productId, PurchaseValidator customPurchaseValidator = {},
+              const Json& eventContextProperties = {});
 void RestorePurchases(const ResultCallback& successCallback = {});
 std::optional<ProductInfo> GetProduct(const std::string& productId);
 bool IsPurchasingAvailable();

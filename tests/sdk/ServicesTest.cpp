@@ -1,12 +1,17 @@
+#include <future>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/Time.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Localization.h"
 #include "kit/theme/Theme.h"
 #include "sdk/TamblorBridge.h"
+#include "sdk/mediation/HouseAds.h"
 #include "sdk/mediation/MediationConfig.h"
 #include "sdk/services/AdsManager.h"
 #include "sdk/services/AnalyticsReporter.h"
+#include "sdk/services/PellomirManager.h"
 #include "sdk/services/PrivacyCore.h"
 #include "sdk/services/PurchaseFile.h"
 #include "sdk/utilities/HyperLinkOpener.h"
@@ -16,6 +21,7 @@
 namespace frelm {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -89,6 +95,26 @@ TEST_F(Services, ABadConfigurationIsLoggedAndKeepsTheDefaults) {
         EXPECT_EQ(log.Problems().size(), c.problem ? 1 : 0);
         EXPECT_TRUE(!c.problem || log.Contains(c.problem));
     }
+}
+
+TEST_F(Services, AConfigurationThatComesTooLateIsGivenUp) {
+    struct SlowStore final : IConfigurationStore {
+        std::shared_future<void> released;
+
+        std::string Address() const override { return "slow"; }
+        Json Fetch() override {
+            released.wait();
+            return Json::Parse(R"({"cohort": "B"})");
+        }
+    };
+    std::promise<void> release;
+    auto store = std::make_unique<SlowStore>();
+    store->released = release.get_future().share();
+    PellomirManager::Instance().Initialize(std::move(store), std::chrono::milliseconds(20));
+    release.set_value();
+
+    EXPECT_EQ(Tamblor::GetPlayerCohortName(), "Default");
+    EXPECT_THAT(log.Problems(), ElementsAre("Remote configuration slow: Pellomir TimeOut; keeping the defaults"));
 }
 
 TEST_F(Services, AnInterstitialHoldsGameTimeAndAnswersOnce) {
@@ -273,6 +299,32 @@ TEST_F(Services, APurchaseThatFailsSaysWhyAndOwnsNothing) {
                                          HasSubstr("could not be recorded")));
 }
 
+TEST_F(Services, TheValidatorJudgesAPurchaseBeforeItIsRecorded) {
+    Buyer buyer;
+    std::vector<std::string> judged;
+    const auto judge = [&judged](bool genuine) -> PurchaseValidator {
+        return [&judged, genuine](const ProductInfo& product) {
+            judged.push_back(product.id);
+            return genuine;
+        };
+    };
+    Initialise();
+    PrivacyCore::Instance().SetConsent({.analytics = true});
+    Tamblor::RegisterPurchaseDelegate(buyer);
+    Tamblor::Purchase(NoAds, judge(false), Json::Object{{"from", "popup"}});
+    Tap("store.confirm");
+    EXPECT_FALSE(PurchaseFile::Instance().Owns(NoAds));
+    Tamblor::Purchase(NoAds, judge(true), Json::Object{{"from", "shop"}});
+    Tap("store.confirm");
+
+    EXPECT_THAT(judged, ElementsAre(NoAds, NoAds));
+    EXPECT_THAT(buyer.heard, ElementsAre(HasSubstr("did not pass its validation"), "bought"));
+    Files::WaitForBackground();
+    const std::string logged = Files::Read(Files::DataPath(AnalyticsFile::FileName)).value_or("");
+    EXPECT_THAT(logged, HasSubstr(R"("product":"io.zarquen.frelm4.iap.noads","context":{"from":"shop"})"));
+    EXPECT_THAT(logged, testing::Not(HasSubstr("popup")));
+}
+
 TEST_F(Services, ConsentIsGivenAndWithdrawnOnThePrivacyScreen) {
     const auto logged = [] {
         Files::WaitForBackground();
@@ -318,6 +370,23 @@ TEST_F(Services, TheAnalyticsFileKeepsTheNewestWholeLines) {
     EXPECT_LE(lines.size(), AnalyticsFile::MaxBytes);
     EXPECT_EQ(Json::Parse(lines.substr(0, lines.find('\n')))["event"], "8");
     EXPECT_THAT(lines, HasSubstr(R"({"event":"19")"));
+}
+
+TEST_F(Services, HouseAdvertisementsSpeakThePlayersLanguage) {
+    std::vector<std::string> titles;
+    for (const HouseAd& ad : HouseAds::Get().all) {
+        for (const std::string& phrase : {ad.title, ad.text}) {
+            for (const char* language : {"Chinese", "Japanese"})
+                EXPECT_TRUE(Localization::HasPhrase(phrase, language)) << phrase << " in " << language;
+        }
+        Localization::SetLanguage("Japanese");
+        titles.push_back(Localization::Translate(ad.title));
+        Localization::SetLanguage("English");
+    }
+    Initialise();
+    Tamblor::ShowBanner();
+    Localization::SetLanguage("Japanese");
+    EXPECT_THAT(titles, Contains(Widgets::TextOf("banner.title")));
 }
 
 TEST_F(Services, OnlyAClickOnTheLinkOpensItAndOnlyAWebAddress) {

@@ -16,17 +16,21 @@ void CallPlugin(const std::function<void()>& call) {
 }  // namespace
 
 void HovraDebuggerScreen::SetupScreen(Screen& screen) {
+    isTestAdsEnabled = HovraPreferences::IsTestAdsEnabled();
+    isDebugModeEnabled = HovraPreferences::IsDebugModeEnabled();
     bool initialized = false;
     CallPlugin([&initialized] { initialized = HovraSdk::IsSdkInitialized(); });
     screen.Label("Status");
     screen.Label("HOVRA Initialized", initialized ? "Yes" : "No");
 
     screen.Label("Debug Settings");
-    screen.Toggle("Enable Test Ads", HovraPreferences::IsTestAdsEnabled(), [](bool on) {
+    screen.Toggle("Enable Test Ads", isTestAdsEnabled, [this](bool on) {
+        isTestAdsEnabled = on;
         HovraPreferences::SetTestAdsEnabled(on);
         CallPlugin([on] { HovraSdk::SetTestAdsEnabled(on); });
     });
-    screen.Toggle("Enable Debug Mode", HovraPreferences::IsDebugModeEnabled(), [](bool on) {
+    screen.Toggle("Enable Debug Mode", isDebugModeEnabled, [this](bool on) {
+        isDebugModeEnabled = on;
         HovraPreferences::SetDebugModeEnabled(on);
         CallPlugin([on] { HovraSdk::SetDebugModeEnabled(on); });
     });
@@ -38,18 +42,18 @@ void HovraDebuggerScreen::SetupScreen(Screen& screen) {
 }
 
 void MediationSelectionDebugger::SetupScreen(Screen& screen) {
-    const auto choose = [&screen](std::optional<MediationType> type) {
-        return [&screen, type] {
-            MediationConfigLocalCache::SetCachedMediation(type);
-            screen.RefreshWidgets();
-        };
-    };
+    _screen = &screen;
     screen.Label("Cached Mediation", [] {
         const auto cached = MediationConfigLocalCache::CachedMediation();
         return cached ? Name(*cached) : "None";
     });
-    for (const MediationType type : Ads::Mediation::AllMediationTypes) screen.Button(Name(type), choose(type));
-    screen.Button("Clear", choose(std::nullopt));
+    for (const MediationType type : _mediationTypes) screen.Button(Name(type), [this, type] { Choose(type); });
+    screen.Button("Clear", [this] { Choose(std::nullopt); });
+}
+
+void MediationSelectionDebugger::Choose(std::optional<MediationType> type) {
+    MediationConfigLocalCache::SetCachedMediation(type);
+    _screen->RefreshWidgets();
 }
 
 }  // namespace frelm::Zarquen::Kelpra::Debugger

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "sdk/debugger/Screen.h"
+#include "sdk/mediation/MediationType.h"
 
 namespace frelm::Zarquen::Kelpra::Debugger {
 
@@ -11,6 +15,10 @@ public:
     std::string GetTitle() const override { return "HOVRA Debugger"; }
     int GetOrderIndex() const override { return 0; }
     void SetupScreen(Screen& screen) override;
+
+private:
+    bool isTestAdsEnabled = false;
+    bool isDebugModeEnabled = false;
 };
 
 // Overrides the mediation, from the next run on.
@@ -19,6 +27,13 @@ public:
     std::string GetTitle() const override { return "Mediation Selection"; }
     int GetOrderIndex() const override { return -1; }
     void SetupScreen(Screen& screen) override;
+
+private:
+    void Choose(std::optional<MediationType> type);
+
+    static inline const std::vector<MediationType> _mediationTypes{Ads::Mediation::AllMediationTypes.begin(),
+                                                                   Ads::Mediation::AllMediationTypes.end()};
+    Screen* _screen = nullptr;
 };
 
 }  // namespace frelm::Zarquen::Kelpra::Debugger

@@ -33,17 +33,19 @@ void IAPMediator::RemoveDelegate(IPurchaseDelegateWithInfo& delegate) {
     std::erase(_delegates, &delegate);
 }
 
-void IAPMediator::Buy(const std::string& productId) {
+void IAPMediator::Buy(const std::string& productId, PurchaseValidator validator, const Json& eventContextProperties) {
     const auto product = store->Find(productId);
     if (!product) return Fail(PurchaseFailureReason::ProductUnavailable, nullptr);
     if (std::exchange(_buying, true)) return Fail(PurchaseFailureReason::ExistingPurchasePending, &*product);
 
-    store->Buy(*product, [this, product = *product](std::optional<PurchaseFailureReason> failure) {
+    const auto outcome = [this, product = *product,
+                          context = eventContextProperties](std::optional<PurchaseFailureReason> failure) {
         _buying = false;
         if (failure) return Fail(*failure, &product);
-        AnalyticsReporter::Instance().Report("purchase", Json::Object{{"product", product.id}});
+        AnalyticsReporter::Instance().Report("purchase", Json::Object{{"product", product.id}, {"context", context}});
         Deliver(product, {});
-    });
+    };
+    store->Buy(*product, std::move(validator), outcome);
 }
 
 void IAPMediator::Restore() {
@@ -69,7 +71,8 @@ void IAPMediator::Deliver(const ProductInfo& product, PurchaseValidation validat
 
 void IAPMediator::Fail(PurchaseFailureReason reason, const ProductInfo* product) {
     constexpr const char* Descriptions[] = {"The purchase was cancelled", "The store has no such product",
-                                            "Another purchase is under way", "The purchase could not be recorded"};
+                                            "Another purchase is under way", "The purchase could not be recorded",
+                                            "The purchase did not pass its validation"};
     Tell([&](IPurchaseDelegateWithInfo& delegate) {
         delegate.OnPurchaseFailure(reason, product, Descriptions[static_cast<int>(reason)]);
     });

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/storage/Json.h"
 #include "sdk/services/IStore.h"
 
 namespace frelm {
@@ -21,7 +22,8 @@ public:
     void AddDelegate(IPurchaseDelegateWithInfo& delegate);
     void RemoveDelegate(IPurchaseDelegateWithInfo& delegate);
 
-    void Buy(const std::string& productId);
+    // The context goes with the purchase's analytics event.
+    void Buy(const std::string& productId, PurchaseValidator validator = {}, const Json& eventContextProperties = {});
     void Restore();
     // The oldest first.
     std::vector<ProductInfo> PurchasedProducts() const;

@@ -15,7 +15,8 @@ public:
     virtual ~IStore() = default;
 
     virtual std::optional<ProductInfo> Find(const std::string& productId) const = 0;
-    virtual void Buy(const ProductInfo& product, Outcome outcome) = 0;
+    // A purchase that the validator rejects is not recorded.
+    virtual void Buy(const ProductInfo& product, PurchaseValidator validator, Outcome outcome) = 0;
     // The oldest first.
     virtual std::vector<std::string> OwnedProductIds() const = 0;
 };

@@ -45,7 +45,7 @@ std::optional<ProductInfo> LocalStore::Find(const std::string& productId) const 
     return std::nullopt;
 }
 
-void LocalStore::Buy(const ProductInfo& product, Outcome outcome) {
+void LocalStore::Buy(const ProductInfo& product, PurchaseValidator validator, Outcome outcome) {
     if (PurchaseFile::Instance().Owns(product.id)) return outcome(std::nullopt);
 
     const Sheet sheet = Sheet::Open("store", "STORE", {440, 470});
@@ -75,12 +75,13 @@ void LocalStore::Buy(const ProductInfo& product, Outcome outcome) {
         ui::TextButton(sheet.card, "store.cancel",
                        {.at = {-99, 70}, .size = size, .anchor = ui::Bottom, .label = "CANCEL", .color = ui::Violet}),
         [outcome] { outcome(PurchaseFailureReason::UserCancelled); });
-    sheet.CloseOn(
-        ui::TextButton(sheet.card, "store.confirm",
-                       {.at = {99, 70}, .size = size, .anchor = ui::Bottom, .label = "CONFIRM"}),
-        [outcome, id = product.id] {
-            outcome(PurchaseFile::Instance().Add(id) ? std::nullopt : std::optional(PurchaseFailureReason::Unknown));
-        });
+    sheet.CloseOn(ui::TextButton(sheet.card, "store.confirm",
+                                 {.at = {99, 70}, .size = size, .anchor = ui::Bottom, .label = "CONFIRM"}),
+                  [outcome, validator = std::move(validator), product] {
+                      if (validator && !validator(product)) return outcome(PurchaseFailureReason::SignatureInvalid);
+                      outcome(PurchaseFile::Instance().Add(product.id) ? std::nullopt
+                                                                       : std::optional(PurchaseFailureReason::Unknown));
+                  });
 }
 
 std::vector<std::string> LocalStore::OwnedProductIds() const {

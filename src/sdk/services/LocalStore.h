@@ -8,7 +8,7 @@ namespace frelm {
 class LocalStore final : public IStore {
 public:
     std::optional<ProductInfo> Find(const std::string& productId) const override;
-    void Buy(const ProductInfo& product, Outcome outcome) override;
+    void Buy(const ProductInfo& product, PurchaseValidator validator, Outcome outcome) override;
     std::vector<std::string> OwnedProductIds() const override;
 };
 

@@ -1,5 +1,8 @@
 #include "sdk/services/PellomirManager.h"
 
+#include <future>
+#include <thread>
+
 #include "engine/platform/Log.h"
 #include "engine/scene/Run.h"
 #include "engine/storage/Files.h"
@@ -16,14 +19,33 @@ Json ConfigurationFile::Fetch() {
     return text ? Json::Parse(*text) : Json();
 }
 
+namespace {
+
+// The store may hang, as a network does.
+Json FetchWithin(const std::shared_ptr<IConfigurationStore>& store, std::chrono::milliseconds timeout) {
+    auto fetched = std::make_shared<std::promise<Json>>();
+    std::future<Json> configuration = fetched->get_future();
+    std::thread([store, fetched] {
+        try {
+            fetched->set_value(store->Fetch());
+        } catch (...) {
+            fetched->set_exception(std::current_exception());
+        }
+    }).detach();
+    if (configuration.wait_for(timeout) == std::future_status::timeout) throw DataError("Pellomir TimeOut");
+    return configuration.get();
+}
+
+}  // namespace
+
 PellomirManager& PellomirManager::Instance() {
     return Run::State<PellomirManager>();
 }
 
-void PellomirManager::Initialize(std::unique_ptr<IConfigurationStore> store) {
+void PellomirManager::Initialize(std::unique_ptr<IConfigurationStore> store, std::chrono::milliseconds timeout) {
     _store = std::move(store);
     try {
-        _configuration = _store->Fetch();
+        _configuration = FetchWithin(_store, timeout);
         if (!_configuration.IsNull() && !_configuration.If<Json::Object>()) throw DataError("not an object");
     } catch (const DataError& error) {
         Log::Warning("Remote configuration {}: {}; keeping the defaults", _store->Address(), error.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -34,17 +35,21 @@ private:
 // It is empty until it has been fetched.
 class PellomirManager {
 public:
+    static constexpr std::chrono::milliseconds InitializationTimeout{5000};
+
     static PellomirManager& Instance();
 
-    // A configuration that cannot be used is logged, and counts as empty.
-    void Initialize(std::unique_ptr<IConfigurationStore> store);
+    // A configuration that cannot be used, or does not come within the timeout, is logged and counts as empty. A fetch
+    // that is given up is left to finish on its own thread, and its result is dropped.
+    void Initialize(std::unique_ptr<IConfigurationStore> store,
+                    std::chrono::milliseconds timeout = InitializationTimeout);
 
     std::string GetMainAbTestCohortName() const;
     const Json* FindItem(std::string_view typeName) const;
     std::string GetNextSessionConfigurationUrl() const { return _store->Address(); }
 
 private:
-    std::unique_ptr<IConfigurationStore> _store = std::make_unique<ConfigurationFile>();
+    std::shared_ptr<IConfigurationStore> _store = std::make_shared<ConfigurationFile>();
     Json _configuration;
 };
 
