@@ -51,7 +51,10 @@ public:
     enum class AchType { ALLTIME, PERGAME };
 
     explicit KillXPlayer(AchType type)
-        : Counted("KillXPlayer", type == AchType::PERGAME ? AchievementKeys::Kill : AchievementKeys::AllTimeKill) {}
+        : Counted("KillXPlayer", type == AchType::PERGAME ? AchievementKeys::Kill : AchievementKeys::AllTimeKill),
+          Type(type) {}
+
+    const AchType Type;  // the best of one match, or all the matches
 };
 
 class Kingslayer : public Counted {

@@ -16,10 +16,10 @@ struct SkillNames {
 };
 
 SkillNames NamesOf(Skin::SKILLS skill) {
-    constexpr std::array<SkillNames, 4> Names{{{"SpeedLevel", "UpgradeSpeed"},
-                                               {"FeverLevel", "UpgradeFever"},
-                                               {"MagnetLevel", "UpgradeMagnet"},
-                                               {"EarningLevel", "UpgradeEarning"}}};
+    constexpr std::array<SkillNames, 4> Names{{{Skin::SPEEDLEVEL, "UpgradeSpeed"},
+                                               {Skin::FEVERLEVEL, "UpgradeFever"},
+                                               {Skin::MAGNETLEVEL, "UpgradeMagnet"},
+                                               {Skin::EARNINGLEVEL, "UpgradeEarning"}}};
     return Names[static_cast<std::size_t>(skill)];
 }
 
