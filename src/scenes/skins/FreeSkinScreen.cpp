@@ -28,10 +28,10 @@ FreeSkinOffer& BuildOffer(SceneObject& panel, const std::string& name, float x) 
 FreeSkinPanel& BuildFreeSkinPanel(SceneObject& canvas) {
     SceneObject& root = ui::Backdrop(canvas, "freeSkin", ui::Ink.WithAlpha(0.88f)).Object();
     ui::Title(root, "freeSkin.title",
-              {.at = {0, 325}, .size = {480, 80}, .label = "FREE SKIN!", .color = ui::Gold, .font = 62});
+              {.at = {0, 340}, .size = {480, 80}, .label = "FREE SKIN!", .color = ui::Gold, .font = 62});
     ui::Label(
         root, "hint",
-        {.at = {0, 272}, .size = {480, 40}, .label = "Watch a video and keep one", .color = ui::White, .font = 28});
+        {.at = {0, 282}, .size = {480, 40}, .label = "Watch a video and keep one", .color = ui::White, .font = 28});
     const std::array offers{&BuildOffer(root, "freeSkin.first", -124), &BuildOffer(root, "freeSkin.second", 124)};
     Button& refuse =
         ui::FlatButton(root, "freeSkin.refuse", {.at = {0, -275}, .size = {260, 64}, .label = "NO THANKS"});
