@@ -1,5 +1,6 @@
 #include "game/home/HomeUIWorldSkins.h"
 
+#include "engine/platform/Log.h"
 #include "game/config/PellomirsConfigs.h"
 #include "game/home/HomeUISkins.h"
 #include "game/skins/SkinManager.h"
@@ -33,7 +34,8 @@ const Skin& HomeUIWorldSkins::ProgressColors(const PlanetSkin&) const {
 }
 
 void HomeUIWorldSkins::OnOpenChanged(bool open) {
-    if (open) HomeUISkins::Instance->CloseAtOnce();
+    if (open) return HomeUISkins::Instance->CloseAtOnce();
+    Log::Info("{} / {}", InUse().id, _chosenSkin->id);
 }
 
 }  // namespace frelm

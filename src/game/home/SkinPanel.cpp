@@ -126,9 +126,9 @@ template <class Entry>
 void SkinPanel<Entry>::CloseSkinPanel() {
     if (!_isOpen || _isClosing) return;
     _isClosing = true;
+    OnOpenChanged(false);
     if (&InUse() != _chosenSkin) Preview(*_chosenSkin);
     HomeManager::Instance->ReturnCameraForHome(SlideSeconds);
-    OnOpenChanged(false);
     _slide.Kill();
     _slide = Tweens::Scale(*references.SkinPanel, Folded, SlideSeconds).OnComplete([this] {
         for (SceneObject* object : references.GameObjectsToHide) {

@@ -120,6 +120,7 @@ protected:
     virtual void OnBought() {}
 
     const Entry* _selectedSkin = nullptr;  // the one looked at
+    const Entry* _chosenSkin = nullptr;    // the one to go back to
 
 private:
     void MarkCells();
@@ -131,7 +132,6 @@ private:
 
     Placements _placements;
     std::vector<SkinCell<Entry>*> _currentSkinItems;
-    const Entry* _chosenSkin = nullptr;  // the one to go back to
     bool _isOpen = false;
     bool _isClosing = false;
     Tween _slide;

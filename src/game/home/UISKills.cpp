@@ -14,6 +14,8 @@ namespace frelm {
 namespace {
 
 constexpr const char* SkillNames[] = {"SPEED", "FEVER", "MAGNET", "PASSIVE $"};
+constexpr void (SkinManager::*Upgrades[])() = {&SkinManager::UpgradeSpeed, &SkinManager::UpgradeFever,
+                                               &SkinManager::UpgradeMagnet, &SkinManager::UpgradeEarning};
 constexpr float MaxLevel = 100;
 
 }  // namespace
@@ -23,6 +25,7 @@ void UISkillElement::Populate(Skin::SKILLS skill) {
     const int index = GetArrIndex(skill);
     const float level = SkinManager::Instance->GetLevel(skill);
     const int price = SkinManager::Instance->NextUpgradePrice(skill);
+    _upgradeAction = [upgrade = Upgrades[index]] { (SkinManager::Instance.Get()->*upgrade)(); };
     ColorForIndex(index);
     references.Icon->sprite = Icons[index];
     references.Name->SetText(Localization::Translate(SkillNames[index]));
@@ -51,7 +54,7 @@ void UISkillElement::ShowButton(bool atMaximum, bool canPay) {
 }
 
 void UISkillElement::ON_CLICK_UPGRADE() {
-    SkinManager::Instance->Upgrade(_skillType);
+    if (_upgradeAction) _upgradeAction();
     HomeManager::Instance->references.UISkills->RefreshSkillsButtons();
 }
 

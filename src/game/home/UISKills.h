@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/Controls.h"
@@ -40,6 +41,7 @@ public:
 private:
     void ShowButton(bool atMaximum, bool canPay);
 
+    std::function<void()> _upgradeAction;
     Skin::SKILLS _skillType{};
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include "game/skins/AchievementManager.h"
 
 namespace frelm {
@@ -7,6 +9,8 @@ namespace frelm {
 // Unlocks a skin, once and for all, when its state reaches its objective at a check.
 class Achievement : public Component {
 public:
+    static constexpr std::string_view KEY_ACHIEVEMENT_VALIDATED = "{0}_v";  // with the id
+
     std::string unlockableSkinId;
     std::string description;  // a phrase's name; {X} in it stands for the objective
     int objective = 0;
@@ -46,7 +50,7 @@ protected:
     static int Data(AchievementKeys key) { return AchievementManager::Instance->GetData(key); }
 
 private:
-    std::string ValidationKey() const { return achievementId + "_v"; }
+    std::string ValidationKey() const { return fmt::format(fmt::runtime(KEY_ACHIEVEMENT_VALIDATED), achievementId); }
 
     std::string achievementId;
 };

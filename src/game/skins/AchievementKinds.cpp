@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Log.h"
+#include "engine/ui/Localization.h"
 #include "game/planet/PlanetManager.h"
 #include "game/planet/PlanetsData.h"
 
@@ -44,7 +45,8 @@ std::string ScoreOnPlanet::GetStringCurrentState() const {
 }
 
 std::string ScoreOnPlanet::GetDescription() const {
-    const std::string text = Replaced(description, "{X}", objective == 0 ? "" : WithThousandsApart(objective));
+    const std::string text =
+        Replaced(Localization::Translate(description), "{X}", objective == 0 ? "" : WithThousandsApart(objective));
     return Replaced(text, "{Y}", PlanetManager::Instance->GetPlanet(PlanetId).MainPlanetObject.publicPlanetName);
 }
 

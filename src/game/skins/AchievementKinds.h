@@ -51,7 +51,10 @@ public:
     enum class AchType { ALLTIME, PERGAME };
 
     explicit KillXPlayer(AchType type)
-        : Counted("KillXPlayer", type == AchType::PERGAME ? AchievementKeys::Kill : AchievementKeys::AllTimeKill) {}
+        : Counted("KillXPlayer", type == AchType::PERGAME ? AchievementKeys::Kill : AchievementKeys::AllTimeKill),
+          Type(type) {}
+
+    const AchType Type;  // the best of one match, or all the matches
 };
 
 class Kingslayer : public Counted {
@@ -81,11 +84,10 @@ private:
     int StatePerUnit() const override { return 100; }
 };
 
-// Its description is the text itself, not a phrase's name.
+// Its description is the English text itself, not a phrase's name; the phrases translate it as they do a label.
 class PlayXGames : public Counted {
 public:
     PlayXGames() : Counted("PlayXGames", AchievementKeys::GamePlayed) {}
-    std::string GetDescription() const override { return WithObjective(description); }
 };
 
 class Revive : public Counted {
@@ -93,8 +95,8 @@ public:
     Revive() : Counted("Revive", AchievementKeys::Revive) {}
 };
 
-// The state is a planet's best score in ten-thousandths of a percent. Its description is the text itself, with {Y} for
-// the planet's name.
+// The state is a planet's best score in ten-thousandths of a percent. Its description is the English text itself, which
+// the phrases translate as they do a label, with {Y} for the planet's name.
 class ScoreOnPlanet : public Achievement {
 public:
     explicit ScoreOnPlanet(int planetId) : PlanetId(planetId) {}

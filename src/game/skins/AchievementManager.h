@@ -48,6 +48,7 @@ public:
 
     // A temporary value hides the stored one.
     int GetData(AchievementKeys key) const;
+    const std::map<AchievementKeys, int>& TemporaryDataStore() const { return _temporaryDataStore; }
     static int GetPersistentInt(AchievementKeys key);
     static void SetPersistentInt(AchievementKeys key, int data);
     static void DeletePersistentData(AchievementKeys key);

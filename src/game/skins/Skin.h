@@ -16,6 +16,11 @@ struct Skin {
     enum class SkinUnlockMode { Free, Achievement };
     enum class SKILLS { SPEED, FEVER, MAGNET, EARNING };
     static constexpr std::array AllSkills{SKILLS::SPEED, SKILLS::FEVER, SKILLS::MAGNET, SKILLS::EARNING};
+    // What the keys of a skin's upgrades begin with, by skill.
+    static constexpr const char* SPEEDLEVEL = "SpeedLevel";
+    static constexpr const char* FEVERLEVEL = "FeverLevel";
+    static constexpr const char* MAGNETLEVEL = "MagnetLevel";
+    static constexpr const char* EARNINGLEVEL = "EarningLevel";
 
     int PriceAchievement = 0;
     int PriceRaw = 0;

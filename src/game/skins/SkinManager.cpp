@@ -130,13 +130,15 @@ void SkinManager::SetMainPlayerColor(bool randomizeColor) {
 }
 
 void SkinManager::ForceMainPlayerColor(const Skin& skin) {
+    if (_mainPlayerColor == &skin) _mainPlayerColor = nullptr;  // so that it does not go back to the bots
     Wear(skin);
 }
 
+// Once bots have shared a colour, the pool may hold it more than once; wearing it takes one of them.
 void SkinManager::Wear(const Skin& skin) {
     if (_mainPlayerColor) ReturnColor(*_mainPlayerColor);
     _mainPlayerColor = &skin;
-    std::erase(botColors, &skin);
+    if (const auto lent = std::ranges::find(botColors, &skin); lent != botColors.end()) botColors.erase(lent);
 }
 
 void SkinManager::SetPlanetSkin() {

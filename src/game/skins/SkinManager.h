@@ -62,12 +62,14 @@ public:
     // What the player wears.
     void Init();
     const Skin* MainPlayerColor() const { return _mainPlayerColor; }
+    const Skin* GetMainPlayerColor() const { return _mainPlayerColor; }
     void SetMainPlayerColor(bool randomizeColor);
     void ForceMainPlayerColor(const Skin& skin);
     const Skin& GetRandomColor();
     const Skin* MainPlayerStartShape() const { return _mainPlayerStartShape; }
     void SetMainPlayerStartShape(const Skin* shape) { _mainPlayerStartShape = shape; }
     const PlanetSkin& CurrentSelectedSkinPlanet() const { return *_currentSelectedSkinPlanet; }
+    const PlanetSkin& GetCurrentPlanetSkin() const { return *_currentSelectedSkinPlanet; }
     void SetPlanetSkin();
     // Stores the choice unless it is only a preview, and has the home screen redraw.
     void SetSkinPlanetToUse(const PlanetSkin& skin, bool store = true);
@@ -94,7 +96,16 @@ public:
     int NextUpgradePrice(Skin::SKILLS skill) const;
     // For coins, or else for a video.
     void Upgrade(Skin::SKILLS skill);
+    void UpgradeSpeed() { Upgrade(Skin::SKILLS::SPEED); }
+    void UpgradeFever() { Upgrade(Skin::SKILLS::FEVER); }
+    void UpgradeMagnet() { Upgrade(Skin::SKILLS::MAGNET); }
+    void UpgradeEarning() { Upgrade(Skin::SKILLS::EARNING); }
+    // What a video's end gives.
     void RewardedUpgrade(Skin::SKILLS skill, bool success);
+    void RewardedUpgradeSpeed(bool success) { RewardedUpgrade(Skin::SKILLS::SPEED, success); }
+    void RewardedUpgradeFever(bool success) { RewardedUpgrade(Skin::SKILLS::FEVER, success); }
+    void RewardedUpgradeMagnet(bool success) { RewardedUpgrade(Skin::SKILLS::MAGNET, success); }
+    void RewardedUpgradeEarning(bool success) { RewardedUpgrade(Skin::SKILLS::EARNING, success); }
     Event<> UpgradedByVideo;
 
     // Unlocking, and telling the player.

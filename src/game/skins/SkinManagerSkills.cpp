@@ -13,13 +13,15 @@ namespace {
 struct SkillNames {
     const char* keyPrefix;
     const char* placement;
+    void (SkinManager::*rewarded)(bool);
 };
 
 SkillNames NamesOf(Skin::SKILLS skill) {
-    constexpr std::array<SkillNames, 4> Names{{{"SpeedLevel", "UpgradeSpeed"},
-                                               {"FeverLevel", "UpgradeFever"},
-                                               {"MagnetLevel", "UpgradeMagnet"},
-                                               {"EarningLevel", "UpgradeEarning"}}};
+    constexpr std::array<SkillNames, 4> Names{
+        {{Skin::SPEEDLEVEL, "UpgradeSpeed", &SkinManager::RewardedUpgradeSpeed},
+         {Skin::FEVERLEVEL, "UpgradeFever", &SkinManager::RewardedUpgradeFever},
+         {Skin::MAGNETLEVEL, "UpgradeMagnet", &SkinManager::RewardedUpgradeMagnet},
+         {Skin::EARNINGLEVEL, "UpgradeEarning", &SkinManager::RewardedUpgradeEarning}}};
     return Names[static_cast<std::size_t>(skill)];
 }
 
@@ -51,8 +53,10 @@ void SkinManager::Upgrade(Skin::SKILLS skill) {
     if (HomeManager::Instance->Spend(NextUpgradePrice(skill))) {
         AddUpgrade(skill);
     } else if (TamblorBridge::IsRewardedVideoAvailable()) {
-        TamblorBridge::ShowRewardedVideo(Bind(*this, [this, skill](bool success) { RewardedUpgrade(skill, success); }),
-                                         NamesOf(skill).placement);
+        const SkillNames names = NamesOf(skill);
+        TamblorBridge::ShowRewardedVideo(
+            Bind(*this, [this, rewarded = names.rewarded](bool success) { (this->*rewarded)(success); }),
+            names.placement);
     }
 }
 

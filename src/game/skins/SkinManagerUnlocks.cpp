@@ -99,7 +99,7 @@ void SkinManager::ShowUnlockSkinMessage(const Skin& skin) {
 }
 
 void SkinManager::ShowUnlockSkinMessage(const PlanetSkin& skin) {
-    ShowUnlockSkinMessage(Skin::SkinType::Enviro, skin.Icon, "NEW LANDSCAPE UNLOCKED!");
+    ShowUnlockSkinMessage(Skin::SkinType::Enviro, skin.Icon, Localization::Translate("NEW LANDSCAPE UNLOCKED!"));
 }
 
 void SkinManager::ShowUnlockSkinMessage(Skin::SkinType type, const Sprite& icon, const std::string& title) {

@@ -7,7 +7,7 @@ namespace {
 
 // The price is struck through: it is what the video saves.
 FreeSkinOffer& BuildOffer(SceneObject& panel, const std::string& name, float x) {
-    SceneObject& card = ui::Card(panel, "offer", {.at = {x, -24}, .size = {228, 372}});
+    SceneObject& card = ui::Card(panel, "offer", {.at = {x, -34}, .size = {228, 372}});
     auto& offer = card.Add<FreeSkinOffer>();
     SceneObject& stage =
         ui::Shape(card, "stage", {.at = {0, 72}, .size = {196, 196}, .color = ui::Mist, .radius = 18}).Object();
@@ -24,13 +24,14 @@ FreeSkinOffer& BuildOffer(SceneObject& panel, const std::string& name, float x) 
 
 }  // namespace
 
+// The title stands clear of the band in which unlock banners rest.
 FreeSkinPanel& BuildFreeSkinPanel(SceneObject& canvas) {
     SceneObject& root = ui::Backdrop(canvas, "freeSkin", ui::Ink.WithAlpha(0.88f)).Object();
     ui::Title(root, "freeSkin.title",
-              {.at = {0, 275}, .size = {480, 80}, .label = "FREE SKIN!", .color = ui::Gold, .font = 62});
+              {.at = {0, 340}, .size = {480, 80}, .label = "FREE SKIN!", .color = ui::Gold, .font = 62});
     ui::Label(
         root, "hint",
-        {.at = {0, 208}, .size = {480, 40}, .label = "Watch a video and keep one", .color = ui::White, .font = 28});
+        {.at = {0, 282}, .size = {480, 40}, .label = "Watch a video and keep one", .color = ui::White, .font = 28});
     const std::array offers{&BuildOffer(root, "freeSkin.first", -124), &BuildOffer(root, "freeSkin.second", 124)};
     Button& refuse =
         ui::FlatButton(root, "freeSkin.refuse", {.at = {0, -275}, .size = {260, 64}, .label = "NO THANKS"});

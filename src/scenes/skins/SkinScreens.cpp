@@ -1,6 +1,7 @@
 #include "scenes/skins/SkinScreens.h"
 
 #include "engine/storage/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "game/skins/AchievementManager.h"
 #include "game/skins/PassiveDailyCheck.h"
 #include "game/skins/UISkinUnlockManager.h"
@@ -30,21 +31,29 @@ void BuildUnlockPopup(SkinManager& manager) {
     refs.collectButtonShadow = &ui::ShadowOf(collect);
 }
 
+// The banner comes to rest below the top of the match display, where the end panels have only the planet, and slides
+// in and out behind the edge of a window so that it never crosses the display.
 UISkinUnlockNotification& BuildBanner(SceneObject& page) {
-    SceneObject& card = ui::Shape(page, "banner", {.size = {440, 100}, .anchor = ui::Top, .radius = 26}).Object();
+    constexpr float WindowTop = 170;     // below the ranking and the notice of a knock-out
+    constexpr float WindowHeight = 180;  // the banner's rest at 100 below its top, and the overshoots of its slides
+    SceneObject& window = ui::Group(
+        ui::WholeScreen(page, "banner area"), "banner window",
+        {.at = {0, -WindowTop - WindowHeight / 2}, .size = {Canvas::Size().x, WindowHeight}, .anchor = ui::Top});
+    window.Add<RectMask>();
+    SceneObject& card = ui::Shape(window, "banner", {.size = {440, 84}, .anchor = ui::Top, .radius = 26}).Object();
     SceneObject& stage =
-        ui::Shape(card, "stage", {.at = {54, 0}, .size = {84, 84}, .anchor = ui::Left, .color = ui::Mist, .radius = 20})
+        ui::Shape(card, "stage", {.at = {46, 0}, .size = {70, 70}, .anchor = ui::Left, .color = ui::Mist, .radius = 18})
             .Object();
     ui::Label(card, "title",
-              {.at = {50, 24},
-               .size = {310, 32},
+              {.at = {46, 17},
+               .size = {318, 30},
                .label = "_NEW_SKIN_UNLOCKED",
                .color = ui::Violet,
                .align = Text::Align::Left});
     auto& banner = card.Add<UISkinUnlockNotification>();
-    banner.references = {&ui::Icon(stage, "icon", {.size = {70, 70}}),
+    banner.references = {&ui::Icon(stage, "icon", {.size = {60, 60}}),
                          &ui::Label(card, "unlock.condition",
-                                    {.at = {50, -16}, .size = {310, 50}, .font = 21, .align = Text::Align::Left}),
+                                    {.at = {46, -14}, .size = {318, 40}, .font = 21, .align = Text::Align::Left}),
                          card.Get<RectTransform>()};
     card.SetActive(false);
     return banner;

@@ -1,7 +1,11 @@
+#include <map>
+#include <set>
+
 #include "engine/platform/Clock.h"
 #include "engine/ui/Localization.h"
 #include "game/skins/AchievementKinds.h"
 #include "game/skins/SkinsFixture.h"
+#include "support/PlanetFixture.h"
 
 namespace frelm {
 namespace {
@@ -62,8 +66,19 @@ TEST_F(AchievementTest, ProgressIsShownInTheUnitsOfTheObjective) {
 }
 
 TEST_F(AchievementTest, DescriptionsFollowTheLanguage) {
+    SelectFirstWorld();
     Localization::SetLanguage("Japanese");
     EXPECT_EQ(Manager().GetAchievementForSkin("Panda")->GetDescription(), "5回復活する");
+    EXPECT_EQ(Manager().GetAchievementForSkin("Unicorn")->GetDescription(), "Frelmの75%を手に入れる");
+
+    // Also those whose description is written out rather than named.
+    std::map<std::string, std::set<std::string>> texts;
+    for (const char* language : {"English", "Chinese", "Japanese"}) {
+        Localization::SetLanguage(language);
+        for (const Achievement* achievement : Manager().Achievements())
+            texts[achievement->unlockableSkinId].insert(achievement->GetDescription());
+    }
+    for (const auto& [skin, descriptions] : texts) EXPECT_EQ(descriptions.size(), 3U) << skin;
 }
 
 TEST_F(AchievementTest, OnlyAReturnAfterMoreThanADayCounts) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Localization.h"
 #include "game/config/Save.h"
 #include "game/skins/FreeSkinPanel.h"
 #include "game/skins/SkinsFixture.h"
@@ -172,6 +173,20 @@ TEST_F(UnlockTest, WhileASkinIsOnOfferNoOtherIsAnnounced) {
     EXPECT_EQ(PopupIcon(), SkinOf("Frog").skinIcon.key);
     Collect();
     EXPECT_EQ(PopupIcon(), "");
+}
+
+TEST_F(UnlockTest, APlanetSkinIsAnnouncedOnlyWhileItsAchievementCounts) {
+    skins->UnlockSkin("Meadow");
+    EXPECT_EQ(Preferences::GetInt("EnviroMeadow"), 1);
+    skins->CheckUnlockSkinToShow();
+    EXPECT_EQ(PopupIcon(), "");
+
+    switches->PlanetSkinAchievement = true;
+    skins->UnlockSkin("Dunes");
+    Localization::SetLanguage("Chinese");
+    skins->CheckUnlockSkinToShow();
+    EXPECT_EQ(PopupIcon(), skins->GetPlanetSkin("Dunes")->Icon.key);
+    EXPECT_EQ(skins->references.popupUnlockText->GetText(), "新风景已解锁！");
 }
 
 TEST_F(UnlockTest, BannersOfAMatchComeOneAtATimeAndSurviveTheKillingOfAllTweens) {
