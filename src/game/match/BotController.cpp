@@ -70,9 +70,15 @@ void BotController::OnFirstFrame() {
 
 void BotController::Update() {
     if (_owner->Dead() || Time::Delta() == 0) return;
+    GameManager::BeginSample("GetPointToReach");
     GetPointToReach();
+    GameManager::EndSample();
+    GameManager::BeginSample("SetDirection");
     _owner->MoveComp().SetDirection(GetDirection());
+    GameManager::EndSample();
+    GameManager::BeginSample("Move");
     _owner->MoveComp().Move(true);
+    GameManager::EndSample();
 }
 
 void BotController::OnDestroy() {
