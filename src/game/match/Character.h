@@ -116,6 +116,8 @@ private:
     bool StartsFromBest() const;
     void DrawBestShape();
     void DrawStartShape();
+    PointList StartPoints(const std::vector<Vec2>& shape) const;
+    // For a bot only.
     bool IsPlaceTaken(const PointList& startPoints) const;
     void FinishInitialization();
     void EarnPassively();

@@ -64,9 +64,18 @@ void SpawnManager::CreatePlayer(bool isIA) {
         character->references.MirrorCharacter->Owner = character;
     });
     if (!isIA) MainPlayer = character;
-    const auto places = isIA ? GetIsolatedSpawnPoints(PlacesIn(BotBox)) : PlacesIn(PlayerBox);
-    character->Init(Random::Pick(places));
+    if (isIA) {
+        character->Init(GetBotSpawnPoint());
+    } else {
+        const auto places = PlacesIn(PlayerBox);
+        character->Init(Random::Pick(places));
+    }
     Players.emplace_back(character);
+}
+
+Vec2 SpawnManager::GetBotSpawnPoint() const {
+    const auto places = GetIsolatedSpawnPoints(PlacesIn(BotBox));
+    return Random::Pick(places);
 }
 
 // None next to the player's start. The reach widens with every candidate looked at, so all but the first few pass.

@@ -204,6 +204,25 @@ TEST_F(CrowdTest, BotsGrowAndDieAndNoneSticks) {
     EXPECT_EQ(log.Problems(), std::vector<std::string>{});
 }
 
+// The largest opening shapes reach out half the planet's radius, so now and then one finds no room.
+TEST_F(CrowdTest, TheOpeningBotsFindRoomAwayFromThePlayer) {
+    constexpr int OpeningBots = 18;
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        BeginCrowd(seed);
+        Step(40);
+        const Vec3 start = player->Object().Position();
+        const float twoSecondsWalk = 2 * Tuning().MoveSpeed * Remote().DifficultyConfig.BotSpeedRatio;
+        int born = 0;
+        for (const auto& bot : SpawnManager::Instance->Players) {
+            if (!bot->IA || bot->OwnerId > OpeningBots + 1) continue;
+            ++born;
+            for (const PointPtr& point : TwinOf(bot).Zones().front()->ZonePoints())
+                ASSERT_GT(Distance(point->worldPosition3D, start), twoSecondsWalk) << seed;
+        }
+        EXPECT_GE(born, OpeningBots - 2) << seed;
+    }
+}
+
 TEST_F(CrowdTest, TheDeadDoNotPileUp) {
     BeginCrowd(1);
     Step(3 * 60 * 60);
