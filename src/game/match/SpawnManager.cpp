@@ -1,6 +1,7 @@
 #include "game/match/SpawnManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/math/Random.h"
 #include "game/config/Constants.h"
@@ -88,7 +89,13 @@ std::vector<Vec2> SpawnManager::GetIsolatedSpawnPoints(const std::vector<Vec2>& 
             return distance(place) >= IsolationStep && distance(place) <= static_cast<float>(reach++) * IsolationStep;
         });
     }
-    return isolated.empty() ? std::vector{farthest} : isolated;
+    if (!isolated.empty()) return isolated;
+    // Else the farthest, and any others as far but for rounding.
+    const float longest = distance(farthest);
+    const float tolerance = std::max(1e-6f * longest, 8 * std::numeric_limits<float>::denorm_min());
+    std::ranges::copy_if(candidates, std::back_inserter(isolated),
+                         [&](Vec2 place) { return longest - distance(place) <= tolerance; });
+    return isolated;
 }
 
 void SpawnManager::RemovePlayer(Character& character) {
