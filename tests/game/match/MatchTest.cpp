@@ -1,10 +1,12 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "game/config/Constants.h"
 #include "game/match/MatchFixture.h"
 #include "game/match/PickUps.h"
 #include "game/planet/PlanetManager.h"
+#include "sdk/Tamblor.h"
 
 namespace frelm {
 namespace {
@@ -16,6 +18,13 @@ protected:
         const Vec3 from = walker->Object().Position();
         Walk(walker, {0, 1}, 6);
         return Distance(from, walker->Object().Position()) * 10;
+    }
+
+    // Game seconds until an interstitial is on the screen, or the limit.
+    double SecondsToNextAd(double limit) {
+        const double from = Time::Now();
+        while (!IsShown("ad.close") && Time::Now() - from < limit) Step();
+        return Time::Now() - from;
     }
 
     static Coin& DropCoin(Vec2 uv) {
@@ -163,6 +172,39 @@ TEST_F(MatchTest, GoingHomePaysOnceHoweverOftenItIsAskedFor) {
         Play("until /scene == Home");
         EXPECT_GT(stars, 0);
         EXPECT_EQ(Coins(), 10 + stars * (tripled ? 3 : 1));
+    }
+}
+
+TEST_F(MatchTest, AnInterstitialComesEveryHalfMinuteButNotToTheDead) {
+    Begin(R"(, "cohort": "AutoFS")");
+    Tamblor::SetInterstitialAdsDisplayConditions(0, 0, 0, 0, 0, 0, 0);
+    SecondsToNextAd(60);
+    EXPECT_NEAR(Time::Now() - Conductor().StartTime(), 30, 0.1);
+    WatchAd();
+    EXPECT_NEAR(SecondsToNextAd(60), 30, 0.1);
+    WatchAd();
+
+    const auto bot = AddBot({0.5f, 0.3f});
+    Conductor().KillPlayerInstant(*bot, *player, "");
+    EXPECT_GE(SecondsToNextAd(40), 40);
+}
+
+TEST_F(MatchTest, TheThirdKillBringsAnInterstitialFiveSecondsOnUnlessThePlayerIsDeadByThen) {
+    for (const bool dies : {false, true}) {
+        Begin(R"(, "PellomirsConfigs": {"FSAt3Kill": true})");
+        Tamblor::SetInterstitialAdsDisplayConditions(0, 0, 0, 0, 0, 0, 0);
+        Remote().AdBreakConfig.IsEnabled = false;  // it would come with the third kill too
+        std::vector<Handle<Character>> bots;
+        for (const float u : {0.2f, 0.5f, 0.8f}) bots.push_back(AddBot({u, 0.3f}));
+        const auto survivor = AddBot({0.5f, 0.5f});
+        for (const auto& bot : bots) Conductor().KillPlayerInstant(*player, *bot, "");
+        if (!dies) {
+            EXPECT_NEAR(SecondsToNextAd(10), 5, 0.1);
+            continue;
+        }
+        Step(4 * 60);
+        Conductor().KillPlayerInstant(*survivor, *player, "");
+        EXPECT_GE(SecondsToNextAd(3), 3);
     }
 }
 
