@@ -175,6 +175,18 @@ TEST_F(MatchTest, GoingHomePaysOnceHoweverOftenItIsAskedFor) {
     }
 }
 
+TEST_F(MatchTest, TheLongestOutingIsKeptInWholeSeconds) {
+    Begin();
+    double leftAt = -1;
+    for (int frame = 0; frame < 260; ++frame) {
+        Walk(player, {0, -1}, 1);
+        if (leftAt < 0 && !TwinOf(player).InZone()) leftAt = Time::Now();
+    }
+    ASSERT_GT(leftAt, 0);
+    const double outside = Time::Now() - leftAt;
+    EXPECT_NEAR(Preferences::GetInt("SecondsOutsideZone"), outside, 0.75);
+}
+
 TEST_F(MatchTest, AnInterstitialComesEveryHalfMinuteButNotToTheDead) {
     Begin(R"(, "cohort": "AutoFS")");
     Tamblor::SetInterstitialAdsDisplayConditions(0, 0, 0, 0, 0, 0, 0);
@@ -255,6 +267,8 @@ TEST_F(CrowdTest, TheOpeningBotsFindRoomAwayFromThePlayer) {
         const Vec3 start = player->Object().Position();
         const float twoSecondsWalk = 2 * Tuning().MoveSpeed * Remote().DifficultyConfig.BotSpeedRatio;
         int born = 0;
+        for (const auto& contestant : SpawnManager::Instance->Players)
+            EXPECT_EQ(contestant->Object().name, fmt::format("Player {}", contestant->OwnerId - 1));
         for (const auto& bot : SpawnManager::Instance->Players) {
             if (!bot->IA || bot->OwnerId > OpeningBots + 1) continue;
             ++born;
@@ -263,6 +277,17 @@ TEST_F(CrowdTest, TheOpeningBotsFindRoomAwayFromThePlayer) {
         }
         EXPECT_GE(born, OpeningBots - 2) << seed;
     }
+}
+
+// Pressed while most of the opening bots are still to come.
+TEST_F(CrowdTest, TheForcedWinTakesEveryBotAndNoMoreCome) {
+    BeginCrowd(1);
+    const int bots = static_cast<int>(SpawnManager::Instance->Players.size()) - 1;
+    Play("key M");
+    EXPECT_EQ(player->KillsCounter(), bots);
+    Step(5 * 60);
+    EXPECT_EQ(SpawnManager::Instance->Players.size(), 1U);
+    EXPECT_TRUE(Scenes::FindAll<BotController>().empty());
 }
 
 TEST_F(CrowdTest, TheDeadDoNotPileUp) {
