@@ -30,6 +30,10 @@ std::vector<Vec2> PlacesIn(const Rect& box) {
     return places;
 }
 
+Vec2 PickOne(std::vector<Vec2> places) {
+    return Random::Pick(places);
+}
+
 }  // namespace
 
 void SpawnManager::SpawnPlayers() {
@@ -65,18 +69,12 @@ void SpawnManager::CreatePlayer(bool isIA) {
         character->references.MirrorCharacter->Owner = character;
     });
     if (!isIA) MainPlayer = character;
-    if (isIA) {
-        character->Init(GetBotSpawnPoint());
-    } else {
-        const auto places = PlacesIn(PlayerBox);
-        character->Init(Random::Pick(places));
-    }
+    character->Init(isIA ? GetBotSpawnPoint() : PickOne(PlacesIn(PlayerBox)));
     Players.emplace_back(character);
 }
 
 Vec2 SpawnManager::GetBotSpawnPoint() const {
-    const auto places = GetIsolatedSpawnPoints(PlacesIn(BotBox));
-    return Random::Pick(places);
+    return PickOne(GetIsolatedSpawnPoints(PlacesIn(BotBox)));
 }
 
 // None next to the player's start. The reach widens with every candidate looked at, so all but the first few pass.
