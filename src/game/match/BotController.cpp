@@ -1,6 +1,7 @@
 #include "game/match/BotController.h"
 
 #include "engine/math/Random.h"
+#include "engine/platform/Editor.h"
 #include "engine/scene/Time.h"
 #include "game/config/Constants.h"
 #include "game/config/Layers.h"
@@ -70,9 +71,15 @@ void BotController::OnFirstFrame() {
 
 void BotController::Update() {
     if (_owner->Dead() || Time::Delta() == 0) return;
+    GameManager::BeginSample("GetPointToReach");
     GetPointToReach();
+    GameManager::EndSample();
+    GameManager::BeginSample("SetDirection");
     _owner->MoveComp().SetDirection(GetDirection());
+    GameManager::EndSample();
+    GameManager::BeginSample("Move");
     _owner->MoveComp().Move(true);
+    GameManager::EndSample();
 }
 
 void BotController::OnDestroy() {
@@ -131,6 +138,8 @@ void BotController::CheckHunting() {
 }
 
 std::optional<Vec2> BotController::RaycastHunting(Vec2 direction, float length) const {
+    constexpr Color Yellow = Color::Hex(0xFFFF00);
+    Editor::DrawRay(ToVec3(_owner2d->FlatPosition()), ToVec3(direction.Normalized() * length), Yellow);
     std::optional<Vec2> prey;
     for (const RaycastHit2D& hit :
          Physics2D::RaycastAll(_owner2d->FlatPosition(), direction, length, Layers::TrailCollider)) {

@@ -13,6 +13,7 @@
 #include "game/config/Constants.h"
 #include "game/config/Layers.h"
 #include "game/config/PellomirsConfigs.h"
+#include "game/config/RemoteConfigsLoader.h"
 #include "game/config/SoundManager.h"
 #include "game/hud/FXManager.h"
 #include "game/hud/UIManager.h"
@@ -124,23 +125,52 @@ void Character::DrawBestShape() {
 }
 
 void Character::DrawStartShape() {
+    // Bots come thick and large at the start of a match, so a bot whose place is taken looks further before it gives
+    // up.
+    constexpr int PlacesToTry = 12;
     SkinManager& skins = *SkinManager::Instance;
-    const SceneObject& self = Object();
-    PointList startPoints;
-    for (const Vec2 offset : IA ? skins.GetRandomBotStartShape() : skins.GetRandomMainPlayerStartShape()) {
-        if (PointPtr point =
-                RaycastPoint(self.Position() - self.Forward() * offset.y + self.Right() * offset.x, -self.Up()))
-            startPoints.push_back(std::move(point));
-    }
-    if (IA && (startPoints.size() < 3 || IsPlaceTaken(startPoints))) {
-        SpawnManager::Instance->RemovePlayer(*this);
-        return KillPlayer(false);
+    const std::vector<Vec2> shape = IA ? skins.GetRandomBotStartShape() : skins.GetRandomMainPlayerStartShape();
+    PointList startPoints = StartPoints(shape);
+    for (int tries = 1; IA && IsPlaceTaken(startPoints); ++tries) {
+        if (tries == PlacesToTry) {
+            SpawnManager::Instance->RemovePlayer(*this);
+            return KillPlayer(false);
+        }
+        _startPosition = SpawnManager::Instance->GetBotSpawnPoint();
+        MoveComp().Init(_startPosition, true);
+        MoveComp().LookUp();
+        startPoints = StartPoints(shape);
     }
     references.MirrorCharacter->Init(startPoints);
     FinishInitialization();
 }
 
+// The planet's points under the shape's offsets, which are in world units about the body: x right, y back.
+PointList Character::StartPoints(const std::vector<Vec2>& shape) const {
+    const SceneObject& self = Object();
+    PointList startPoints;
+    for (const Vec2 offset : shape) {
+        if (PointPtr point =
+                RaycastPoint(self.Position() - self.Forward() * offset.y + self.Right() * offset.x, -self.Up()))
+            startPoints.push_back(std::move(point));
+    }
+    return startPoints;
+}
+
 bool Character::IsPlaceTaken(const PointList& startPoints) const {
+    // In the first seconds of a match, a bot that starts any nearer than that much of its walk could cross the trail
+    // of a player who has only just set out.
+    constexpr float PlayersGraceSeconds = 2;
+    if (startPoints.size() < 3) return true;
+    const auto& player = SpawnManager::Instance->MainPlayer;
+    if (Time::Now() - GameManager::Instance->StartTime() < PlayersGraceSeconds && player && !player->Dead()) {
+        const float clearance = PlayersGraceSeconds * Tuning().MoveSpeed * Remote().DifficultyConfig.BotSpeedRatio;
+        const Vec3 there = player->Object().Position();
+        if (std::ranges::any_of(startPoints, [&](const PointPtr& point) {
+                return Distance(point->worldPosition3D, there) < clearance;
+            }))
+            return true;
+    }
     float radius = 0;
     for (const PointPtr& point : startPoints)
         radius = std::max(radius, Distance(point->worldPosition3D, Object().Position()));

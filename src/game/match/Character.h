@@ -68,7 +68,8 @@ public:
     const Handle<frelm::Trail3D>& Trail3D() const { return trail3D; }
     CharacterMovements& MoveComp() const;
 
-    // Places and dresses it. A frame later it draws its start shape, or dies quietly when that place is taken.
+    // Places and dresses it. A frame later it draws its start shape. A bot whose place is taken moves elsewhere, and
+    // dies quietly when it finds no room.
     void Init(Vec2 startPosition);
     void OnCharacterInitialized();
     void OnMovementUpdated(const RaycastHit& hit, const RaycastHit& forwardHit, Vec3 normal);
@@ -116,6 +117,8 @@ private:
     bool StartsFromBest() const;
     void DrawBestShape();
     void DrawStartShape();
+    PointList StartPoints(const std::vector<Vec2>& shape) const;
+    // For a bot only.
     bool IsPlaceTaken(const PointList& startPoints) const;
     void FinishInitialization();
     void EarnPassively();

@@ -66,12 +66,24 @@ void CharacterMovements::SetLocalDirection(Vec2 change) {
     direction = result;
 }
 
+void CharacterMovements::SetDirection(Vec2 newDirection) {
+    GameManager::BeginSample("SetDirection inside");
+    direction = newDirection;
+    GameManager::EndSample();
+}
+
 void CharacterMovements::Move(bool move) {
     if (!canMove || Time::Delta() == 0) return;
+    GameManager::BeginSample("SetRotation");
     SetRotation(true);
+    GameManager::EndSample();
     if (blockMovement) return;
+    GameManager::BeginSample("SetPosition");
     SetPosition(move);
+    GameManager::EndSample();
+    GameManager::BeginSample("OnMovementUpdated");
     Owner().OnMovementUpdated(hit, hitForward, Normal);
+    GameManager::EndSample();
 }
 
 float CharacterMovements::Speed() const {
@@ -86,8 +98,12 @@ float CharacterMovements::Speed() const {
 
 void CharacterMovements::SetRotation(bool lerp) {
     if (direction.Normalized() == Vec2{}) direction = {0, 1};
+    GameManager::BeginSample("GetMeshColliderNormal");
     if (hit) Normal = MathUtils::GetMeshColliderNormal(hit, *ActualWorld().planetMesh);
+    GameManager::EndSample();
+    GameManager::BeginSample("CalculateAngle");
     const Quat turn = Quat::AngleAxis(std::atan2(direction.x, direction.y) * Rad2Deg, Vec3::Up);
+    GameManager::EndSample();
     Body().SetLocalRotation(Lerp(Body().LocalRotation(), turn, lerp ? Time::Delta() * Tuning().TurnSpeed : 1));
 
     const Quat targetRotation = Quat::FromTo(Object().Up(), Normal) * Object().Rotation();

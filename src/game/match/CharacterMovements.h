@@ -22,7 +22,7 @@ public:
     void LookUp();
 
     // x right, y up the screen; zero is straight ahead.
-    void SetDirection(Vec2 newDirection) { direction = newDirection; }
+    void SetDirection(Vec2 newDirection);
     void SetLocalDirection(Vec2 change);
     void AddDirection(float x) { direction.x += x; }
     // Turns, and with `move` takes one frame's step.

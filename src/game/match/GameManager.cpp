@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/math/Random.h"
+#include "engine/platform/Editor.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
@@ -34,6 +35,7 @@ constexpr float WinningShare = 0.98f;
 
 void GameManager::OnCreate() {
     Instance = this;
+    Constants = references.constants;
     _startTime = Time::Now();
 }
 
@@ -57,6 +59,7 @@ void GameManager::Update() {
         SpawnManager::Instance->KillAll();
         Win();
     }
+    if (Input::WasKeyPressed("Space")) Editor::Pause();
     if (Input::WasKeyPressed("R")) Player().Respawn();
     PaceInterstitials();
     if (Input::WasKeyPressed("F")) Player().StartFever(ForcedFever);
@@ -203,6 +206,30 @@ void GameManager::SpawnFeverBonus() {
     SceneObject& gem = PoolManager::instance->GetGem().Object();
     gem.SetPosition(point->worldPosition3D + point->worldNormal * Hover);
     gem.SetRotation(Quat::FromTo(Vec3::Up, point->worldNormal));
+}
+
+void GameManager::BeginSample(std::string_view name) {
+    Editor::BeginSample(name);
+}
+
+void GameManager::EndSample() {
+    Editor::EndSample();
+}
+
+void GameManager::LogIfMainPlayer(std::string_view message) {
+    Editor::Log(message);
+}
+
+void GameManager::LogIfMainPlayer(const Character& character, std::string_view message) {
+    if (SpawnManager::Instance && IsPlayer(character)) Editor::Log(message);
+}
+
+void GameManager::LogErrorIfMainPlayer(const Character& character, std::string_view message) {
+    if (SpawnManager::Instance && IsPlayer(character)) Editor::LogError(message);
+}
+
+void GameManager::ClearLog() {
+    Editor::ClearLog();
 }
 
 }  // namespace frelm

@@ -11,6 +11,7 @@ class Character;
 class Coin;
 class Collider;
 class RewardedIS;
+struct Constants;
 struct MeshData;
 
 enum class GamePhase { InGame, GameOver };
@@ -19,10 +20,12 @@ enum class GamePhase { InGame, GameOver };
 class GameManager : public Component {
 public:
     struct References {
+        frelm::Constants* constants = nullptr;
         Template CoinPrefab;
     } references;
 
     static inline Handle<GameManager> Instance;
+    static inline frelm::Constants* Constants = nullptr;  // kept when the match is left
 
     GamePhase gamePhase = GamePhase::InGame;
     Event<> OnEnemyKilled;  // by the player
@@ -56,6 +59,14 @@ public:
     void RemoveCoin(Coin& coin);
     void CollectCoinsInZone(const Character& collector) const;
     static void SpawnFeverBonus();
+
+    // For the editor's profiler and console, which this build runs without: they leave no trace.
+    static void BeginSample(std::string_view name);
+    static void EndSample();
+    static void LogIfMainPlayer(std::string_view message);
+    static void LogIfMainPlayer(const Character& character, std::string_view message);
+    static void LogErrorIfMainPlayer(const Character& character, std::string_view message);
+    static void ClearLog();
 
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
 namespace frelm {
@@ -18,6 +19,8 @@ public:
 // Steers by the joystick. The player never stops: letting go keeps the heading.
 class PlayerController : public Component {
 public:
+    Vec2 GetDirection() const;
+
     void Update() override;
 };
 

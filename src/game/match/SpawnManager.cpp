@@ -1,6 +1,7 @@
 #include "game/match/SpawnManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/math/Random.h"
 #include "game/config/Constants.h"
@@ -27,6 +28,10 @@ std::vector<Vec2> PlacesIn(const Rect& box) {
     }
     if (places.empty()) places.push_back(box.Center());
     return places;
+}
+
+Vec2 PickOne(std::vector<Vec2> places) {
+    return Random::Pick(places);
 }
 
 }  // namespace
@@ -64,9 +69,12 @@ void SpawnManager::CreatePlayer(bool isIA) {
         character->references.MirrorCharacter->Owner = character;
     });
     if (!isIA) MainPlayer = character;
-    const auto places = isIA ? GetIsolatedSpawnPoints(PlacesIn(BotBox)) : PlacesIn(PlayerBox);
-    character->Init(Random::Pick(places));
+    character->Init(isIA ? GetBotSpawnPoint() : PickOne(PlacesIn(PlayerBox)));
     Players.emplace_back(character);
+}
+
+Vec2 SpawnManager::GetBotSpawnPoint() const {
+    return PickOne(GetIsolatedSpawnPoints(PlacesIn(BotBox)));
 }
 
 // None next to the player's start. The reach widens with every candidate looked at, so all but the first few pass.
@@ -79,7 +87,13 @@ std::vector<Vec2> SpawnManager::GetIsolatedSpawnPoints(const std::vector<Vec2>& 
             return distance(place) >= IsolationStep && distance(place) <= static_cast<float>(reach++) * IsolationStep;
         });
     }
-    return isolated.empty() ? std::vector{farthest} : isolated;
+    if (!isolated.empty()) return isolated;
+    // Else the farthest, and any others as far but for rounding.
+    const float longest = distance(farthest);
+    const float tolerance = std::max(1e-6f * longest, 8 * std::numeric_limits<float>::denorm_min());
+    std::ranges::copy_if(candidates, std::back_inserter(isolated),
+                         [&](Vec2 place) { return longest - distance(place) <= tolerance; });
+    return isolated;
 }
 
 void SpawnManager::RemovePlayer(Character& character) {

@@ -20,6 +20,8 @@ public:
     std::vector<Handle<Character>> Players;  // bots leave at their death; the player stays
 
     void SpawnPlayers();
+    // A place for a bot to start, away from the player's start. Texture coordinates.
+    Vec2 GetBotSpawnPoint() const;
     void RemovePlayer(Character& character);
     // Every bot falls to the player, and no more come.
     void KillAll();

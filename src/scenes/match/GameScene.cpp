@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/Scenes.h"
+#include "game/config/Constants.h"
 #include "game/config/Layers.h"
 #include "game/match/BotController.h"
 #include "game/match/CameraBehaviours.h"
@@ -111,7 +112,7 @@ void BuildDressing(SceneObject& managers) {
 
 void BuildGame() {
     SceneObject& managers = SceneObject::Create("Managers");
-    managers.Add<GameManager>().references.CoinPrefab = MatchTemplates::Coin();
+    managers.Add<GameManager>().references = {&Tuning(), MatchTemplates::Coin()};
     managers.Add<SpawnManager>().references = {MatchTemplates::Contestant(), MatchTemplates::Twin()};
     managers.Add<WorldMapManager>();
     managers.Add<SkinZoneECS>();

@@ -68,6 +68,7 @@ protected:
 
 TEST_F(HudTest, TheRankingKeepsTiesInOrderAndGivesATrailingPlayerARow) {
     Begin(6);
+    Step(60);  // the crown waits out the match's first second
     const auto bots = Bots();
     ASSERT_EQ(bots.size(), 6u);
     for (std::size_t i = 0; i < bots.size(); ++i) Score(*bots[i], 0.4f - 0.05f * static_cast<float>(i));

@@ -93,10 +93,14 @@ TEST_F(KillTest, AnEnclosedBotGoesWithItsZones) {
     EXPECT_EQ(Scenes::FindAll<Zone3D>().size(), 1U);
 }
 
-TEST_F(KillTest, ABotWhosePlaceIsTakenIsNeverBorn) {
+TEST_F(KillTest, ABotWhosePlaceIsTakenStartsOnFreeGroundElsewhere) {
     Begin();
-    EXPECT_FALSE(AddBot(player->StartPosition()));
-    EXPECT_EQ(SpawnManager::Instance->Players.size(), 1U);
+    const auto bot = AddBot(player->StartPosition());
+    ASSERT_TRUE(bot);
+    EXPECT_NE(bot->StartPosition(), player->StartPosition());
+    EXPECT_FALSE(TwinOf(player).Overlaps(Region(TwinOf(bot).Shapes())));
+    EXPECT_TRUE(TwinOf(bot).Zones().front()->IsPointInside(bot->StartPosition() * FlatSize));
+    EXPECT_EQ(SpawnManager::Instance->Players.size(), 2U);
     EXPECT_TRUE(Scenes::FindAll<Coin>().empty());
 }
 

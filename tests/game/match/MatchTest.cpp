@@ -1,10 +1,12 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "game/config/Constants.h"
 #include "game/match/MatchFixture.h"
 #include "game/match/PickUps.h"
 #include "game/planet/PlanetManager.h"
+#include "sdk/Tamblor.h"
 
 namespace frelm {
 namespace {
@@ -16,6 +18,13 @@ protected:
         const Vec3 from = walker->Object().Position();
         Walk(walker, {0, 1}, 6);
         return Distance(from, walker->Object().Position()) * 10;
+    }
+
+    // Game seconds until an interstitial is on the screen, or the limit.
+    double SecondsToNextAd(double limit) {
+        const double from = Time::Now();
+        while (!IsShown("ad.close") && Time::Now() - from < limit) Step();
+        return Time::Now() - from;
     }
 
     static Coin& DropCoin(Vec2 uv) {
@@ -166,6 +175,51 @@ TEST_F(MatchTest, GoingHomePaysOnceHoweverOftenItIsAskedFor) {
     }
 }
 
+TEST_F(MatchTest, TheLongestOutingIsKeptInWholeSeconds) {
+    Begin();
+    double leftAt = -1;
+    for (int frame = 0; frame < 260; ++frame) {
+        Walk(player, {0, -1}, 1);
+        if (leftAt < 0 && !TwinOf(player).InZone()) leftAt = Time::Now();
+    }
+    ASSERT_GT(leftAt, 0);
+    const double outside = Time::Now() - leftAt;
+    EXPECT_NEAR(Preferences::GetInt("SecondsOutsideZone"), outside, 0.75);
+}
+
+TEST_F(MatchTest, AnInterstitialComesEveryHalfMinuteButNotToTheDead) {
+    Begin(R"(, "cohort": "AutoFS")");
+    Tamblor::SetInterstitialAdsDisplayConditions(0, 0, 0, 0, 0, 0, 0);
+    SecondsToNextAd(60);
+    EXPECT_NEAR(Time::Now() - Conductor().StartTime(), 30, 0.1);
+    WatchAd();
+    EXPECT_NEAR(SecondsToNextAd(60), 30, 0.1);
+    WatchAd();
+
+    const auto bot = AddBot({0.5f, 0.3f});
+    Conductor().KillPlayerInstant(*bot, *player, "");
+    EXPECT_GE(SecondsToNextAd(40), 40);
+}
+
+TEST_F(MatchTest, TheThirdKillBringsAnInterstitialFiveSecondsOnUnlessThePlayerIsDeadByThen) {
+    for (const bool dies : {false, true}) {
+        Begin(R"(, "PellomirsConfigs": {"FSAt3Kill": true})");
+        Tamblor::SetInterstitialAdsDisplayConditions(0, 0, 0, 0, 0, 0, 0);
+        Remote().AdBreakConfig.IsEnabled = false;  // it would come with the third kill too
+        std::vector<Handle<Character>> bots;
+        for (const float u : {0.2f, 0.5f, 0.8f}) bots.push_back(AddBot({u, 0.3f}));
+        const auto survivor = AddBot({0.5f, 0.5f});
+        for (const auto& bot : bots) Conductor().KillPlayerInstant(*player, *bot, "");
+        if (!dies) {
+            EXPECT_NEAR(SecondsToNextAd(10), 5, 0.1);
+            continue;
+        }
+        Step(4 * 60);
+        Conductor().KillPlayerInstant(*survivor, *player, "");
+        EXPECT_GE(SecondsToNextAd(3), 3);
+    }
+}
+
 // With real bots, and a player that stays at home.
 class CrowdTest : public MatchFixture {
 protected:
@@ -202,6 +256,38 @@ TEST_F(CrowdTest, BotsGrowAndDieAndNoneSticks) {
     EXPECT_GT(owned, 0.25f);
     EXPECT_GT(watched.size(), SpawnManager::Instance->Players.size() + 5);
     EXPECT_EQ(log.Problems(), std::vector<std::string>{});
+}
+
+// The largest opening shapes reach out half the planet's radius, so now and then one finds no room.
+TEST_F(CrowdTest, TheOpeningBotsFindRoomAwayFromThePlayer) {
+    constexpr int OpeningBots = 18;
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        BeginCrowd(seed);
+        Step(40);
+        const Vec3 start = player->Object().Position();
+        const float twoSecondsWalk = 2 * Tuning().MoveSpeed * Remote().DifficultyConfig.BotSpeedRatio;
+        int born = 0;
+        for (const auto& contestant : SpawnManager::Instance->Players)
+            EXPECT_EQ(contestant->Object().name, fmt::format("Player {}", contestant->OwnerId - 1));
+        for (const auto& bot : SpawnManager::Instance->Players) {
+            if (!bot->IA || bot->OwnerId > OpeningBots + 1) continue;
+            ++born;
+            for (const PointPtr& point : TwinOf(bot).Zones().front()->ZonePoints())
+                ASSERT_GT(Distance(point->worldPosition3D, start), twoSecondsWalk) << seed;
+        }
+        EXPECT_GE(born, OpeningBots - 2) << seed;
+    }
+}
+
+// Pressed while most of the opening bots are still to come.
+TEST_F(CrowdTest, TheForcedWinTakesEveryBotAndNoMoreCome) {
+    BeginCrowd(1);
+    const int bots = static_cast<int>(SpawnManager::Instance->Players.size()) - 1;
+    Play("key M");
+    EXPECT_EQ(player->KillsCounter(), bots);
+    Step(5 * 60);
+    EXPECT_EQ(SpawnManager::Instance->Players.size(), 1U);
+    EXPECT_TRUE(Scenes::FindAll<BotController>().empty());
 }
 
 TEST_F(CrowdTest, TheDeadDoNotPileUp) {
