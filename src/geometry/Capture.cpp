@@ -33,8 +33,9 @@ std::optional<Result> Close(const Territory& before, const Outing& outing, const
     try {
         Territory after = Construct(before, outing, surface);
         if (auto gain = Check(before, after)) return Result{std::move(after), std::move(*gain)};
-    } catch (const Cancelled&) {
+    } catch (const Cancelled& cancelled) {
         // The repair needs nothing of what the construction lacked.
+        outing.diagnostics.LogError(cancelled.what());
     }
     Territory after = Repair(before, outing.trail, surface);
     Region gain = Region::Change(before, after).first;

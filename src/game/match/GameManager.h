@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/platform/Log.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Injection.h"
 
@@ -56,6 +57,12 @@ public:
     void RemoveCoin(Coin& coin);
     void CollectCoinsInZone(const Character& collector) const;
     static void SpawnFeverBonus();
+
+    // What the geometry says of the player's own constructions, for whoever works on it: play writes none of it, and
+    // a listener, while one is set, receives it in place of a developer's console.
+    static inline std::function<void(Log::Level, std::string_view)> DiagnosticsListener;
+    static void LogIfMainPlayer(const Character& character, std::string_view message);
+    static void LogErrorIfMainPlayer(const Character& character, std::string_view message);
 
     void OnCreate() override;
     void OnFirstFrame() override;

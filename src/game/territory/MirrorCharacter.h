@@ -99,6 +99,8 @@ private:
     void RefreshTrailCollider();
 
     Capture::Outing CurrentOuting() const;
+    // To the player's hooks and the marker board.
+    Diagnostics GeometryDiagnostics() const;
     void DrawShape();
     void DrawShapeEnded();
     void Claim(Capture::Result result, const Character* spared);

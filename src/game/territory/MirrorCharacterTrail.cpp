@@ -7,6 +7,7 @@
 #include "game/config/Layers.h"
 #include "game/config/RemoteConfigsLoader.h"
 #include "game/match/Character.h"
+#include "game/match/GameManager.h"
 #include "game/match/PoolManager.h"
 #include "game/territory/MirrorCharacter.h"
 #include "game/territory/TrailCollider.h"
@@ -75,7 +76,13 @@ void MirrorCharacter::Move(Vec2 uvCoordinate) {
 }
 
 void MirrorCharacter::AddPoint(const PointPtr& point) {
-    if (_inZone || !_zoneStart || _zoneStart->IsPointInside(point->worldPosition2D)) return;
+    if (_inZone) return;
+    if (!_zoneStart || _zoneStart->IsPointInside(point->worldPosition2D)) {
+        if (Owner)
+            GameManager::LogErrorIfMainPlayer(
+                *Owner, _zoneStart ? "Trail point is in zone" : "Trail point : zonestart is null");
+        return;
+    }
     // Its own copy: a crossing of the seam moves it, and the contestant still needs where it really stood.
     const PointPtr recorded = point->Copy();
     recorded->junction = nullptr;

@@ -1,12 +1,16 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "game/match/BotController.h"
 #include "game/match/Character.h"
 #include "game/match/CharacterMovements.h"
+#include "game/match/GameManager.h"
 #include "game/match/SpawnManager.h"
 #include "game/territory/MirrorCharacter.h"
 #include "support/FlatFigures.h"
 #include "support/GameTest.h"
+#include "support/LogCapture.h"
 
 namespace frelm {
 namespace {
@@ -105,6 +109,22 @@ TEST_F(TwinTest, ARivalWhoIsEnclosedOrWhosePlaceIsTakenIsEliminated) {
         EXPECT_EQ(Player().KillsCounter(), 1);
         EXPECT_TRUE(Twin(*rival).Zones().empty());
     }
+}
+
+TEST_F(TwinTest, OnlyThePlayersConstructionsReachTheDiagnosticHooks) {
+    Begin(1);
+    std::vector<std::string> heard;
+    GameManager::DiagnosticsListener = [&heard](Log::Level, std::string_view text) { heard.emplace_back(text); };
+    const LogCapture log;
+    Settle(Player(), {{10, 40}, {18, 60}}, {15, 56});
+    Go({{22, 58}, {22, 50}, {15, 50}});
+    GameManager::LogErrorIfMainPlayer(*Rival(), "not the player's");
+    GameManager::DiagnosticsListener = {};
+
+    EXPECT_EQ(Twin(Player()).CaptureCount(), 1);
+    EXPECT_NE(std::ranges::find(heard, "drawZoneWitoutEdgeSegments / zoneS = zoneE"), heard.end());
+    EXPECT_EQ(std::ranges::find(heard, "not the player's"), heard.end());
+    EXPECT_TRUE(log.Problems().empty());
 }
 
 }  // namespace
