@@ -216,7 +216,7 @@ void MirrorCharacter::AddPointsList(MirrorCharacter& victim, const std::vector<V
     }
     if (!victim._zones.empty()) {
         taken.indexExit = victim._zones.front()->IndexExit();
-        taken.crossing = GetRegisteredZoneTrailCut(*victim._zones.front());
+        if (const TakeOver::Crossing* crossing = GetRegisteredZone(*victim._zones.front())) taken.crossing = *crossing;
     }
 
     // The detour comes home five outline points beside where the trail left.

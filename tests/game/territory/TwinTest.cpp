@@ -82,6 +82,26 @@ TEST_F(TwinTest, ATrailIsSplitAtTheSeamAndCutBackInAnyOfItsPieces) {
     EXPECT_FALSE(Player().Dead());
 }
 
+TEST_F(TwinTest, OnlyAStepBetweenTheOuterTenthsOfTheTextureCrossesTheSeam) {
+    Begin(0);
+    Settle(Player(), {{88, 45}, {96, 55}}, {93, 50});
+    Go({{93, 60}});
+    MirrorCharacter& twin = Twin(Player());
+    const TrailPieces& pieces = twin.PointsLists();
+    ASSERT_EQ(pieces.size(), 1U);
+    const struct {
+        float u;
+        std::size_t pieces;
+    } steps[] = {{0.95f, 1}, {0.05f, 2}, {0.9f, 2}, {0.5f, 2}, {0.95f, 2}, {0.09f, 3}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.u);
+        twin.AddPoint(Surface({step.u, 0.7f}));
+        EXPECT_EQ(pieces.size(), step.pieces);
+    }
+    EXPECT_EQ(pieces[1].front()->worldPosition2D, (Vec2{0, 70}));
+    EXPECT_TRUE(pieces[1].front()->isEdgeOfTheWorld);
+}
+
 TEST_F(TwinTest, ACaptureCutsARivalDownToThePieceThatHoldsIt) {
     for (const float x : {10.0f, 76.0f}) {  // off the seam, and on it
         SCOPED_TRACE(x);
