@@ -151,8 +151,11 @@ PointList TrailClosing::CloseZoneWithWorldLoop(PointList first, PointList last) 
     _outing.diagnostics.Mark(near, "1newZonePoints");
     _outing.diagnostics.Mark(far, "2newZonePoints");
     _outing.diagnostics.Log("{} < {}", Area(near), Area(far));
-    // With their corners, both candidates touch both edges.
-    return Smaller(std::move(far), std::move(near));
+    // A zone that went round the planet must still go round it.
+    const bool nearReaches = IsOnBothSide(near);
+    const bool farReaches = IsOnBothSide(far);
+    if (!IsOnBothSide(_zoneStart) || (nearReaches && farReaches)) return Smaller(std::move(far), std::move(near));
+    return nearReaches ? near : far;
 }
 
 PointList TrailClosing::UnifyZones(PointList bridge) const {
