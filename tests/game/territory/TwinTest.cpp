@@ -100,6 +100,9 @@ TEST_F(TwinTest, OnlyAStepBetweenTheOuterTenthsOfTheTextureCrossesTheSeam) {
     }
     EXPECT_EQ(pieces[1].front()->worldPosition2D, (Vec2{0, 70}));
     EXPECT_TRUE(pieces[1].front()->isEdgeOfTheWorld);
+    // Clipping has to find both ends where the outline runs, on the seam.
+    EXPECT_EQ(pieces[0].back()->IntPoint().X, 1'000'000'000'000'000);
+    EXPECT_EQ(pieces[1].front()->IntPoint().X, 0);
 }
 
 TEST_F(TwinTest, ACaptureCutsARivalDownToThePieceThatHoldsIt) {
