@@ -111,23 +111,25 @@ Capture::Outing MirrorCharacter::CurrentOuting() const {
         const auto found = std::ranges::find(_zones, zone);
         return found == _zones.end() ? -1 : static_cast<int>(found - _zones.begin());
     };
-    return {_pointsLists, indexOf(_zoneStart),  indexOf(_zoneEnd), _zoneStart ? _zoneStart->IndexExit() : -1,
-            -1,           GeometryDiagnostics()};
+    return {.trail = _pointsLists,
+            .zoneStart = indexOf(_zoneStart),
+            .zoneEnd = indexOf(_zoneEnd),
+            .indexExit = _zoneStart ? _zoneStart->IndexExit() : -1,
+            .diagnostics = GeometryDiagnostics()};
 }
 
 Diagnostics MirrorCharacter::GeometryDiagnostics() const {
-    return {.log =
-                [owner = Owner](std::string_view text) {
-                    if (owner) GameManager::LogIfMainPlayer(*owner, text);
-                },
-            .logError =
-                [owner = Owner](std::string_view text) {
-                    if (owner) GameManager::LogErrorIfMainPlayer(*owner, text);
-                },
-            .mark =
-                [](const PointList& points, std::string_view label) {
-                    if (DebugSphere::Instance) DebugSphere::Instance->DrawSphere(points, label);
-                },
+    const auto to = [owner = Owner](void (*hook)(const Character&, std::string_view)) {
+        return [owner, hook](std::string_view text) {
+            if (owner) hook(*owner, text);
+        };
+    };
+    const auto pin = [](const PointList& points, std::string_view label) {
+        if (DebugSphere::Instance) DebugSphere::Instance->DrawSphere(points, label);
+    };
+    return {.log = to(&GameManager::LogIfMainPlayer),
+            .logError = to(&GameManager::LogErrorIfMainPlayer),
+            .mark = pin,
             .mainPlayer = Owner && Owner.Get() == SpawnManager::Instance->MainPlayer.Get()};
 }
 
