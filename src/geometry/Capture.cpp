@@ -11,6 +11,8 @@ constexpr double LossAllowed = 0.0005;  // shares of the planet
 constexpr double OverlapAllowed = 1e-6;
 constexpr double SeamTolerance = 0.01;  // flat units
 constexpr float TrailThickness = 0.001f;
+constexpr const char* TooShort =
+    "TrailCount <= 1 : zone construction canceled (drawZoneWitoutEdgeSegments / zoneS = zoneE)";
 
 bool HasNewOverlap(const Territory& before, const Territory& after) {
     const auto isOld = [&before](const ZoneShape& zone) {
@@ -29,12 +31,17 @@ bool HasNewOverlap(const Territory& before, const Territory& after) {
 
 std::optional<Result> Close(const Territory& before, const Outing& outing, const SurfaceSampler& surface) {
     constexpr std::size_t FewestPoints = 4;  // two, between the exit and the re-entry
-    if (before.empty() || Outline::Joined(outing.trail).size() < FewestPoints) return std::nullopt;
+    if (before.empty()) return std::nullopt;
+    if (Outline::Joined(outing.trail).size() < FewestPoints) {
+        outing.diagnostics.Log("{}", TooShort);
+        return std::nullopt;
+    }
     try {
         Territory after = Construct(before, outing, surface);
         if (auto gain = Check(before, after)) return Result{std::move(after), std::move(*gain)};
-    } catch (const Cancelled&) {
+    } catch (const Cancelled& cancelled) {
         // The repair needs nothing of what the construction lacked.
+        outing.diagnostics.LogError(cancelled.what());
     }
     Territory after = Repair(before, outing.trail, surface);
     Region gain = Region::Change(before, after).first;

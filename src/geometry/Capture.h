@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/Diagnostics.h"
 #include "geometry/Region.h"
 
 // What an outing does to a territory. A construction splices the trail into the outlines, which is quick and keeps
@@ -13,6 +14,7 @@ struct Outing {
     int zoneEnd = -1;
     int indexExit = -1;       // in the start zone
     int pointBackIndex = -1;  // where the trail joins the start zone again; -1 for the nearest point
+    Diagnostics diagnostics;
 };
 
 struct Result {

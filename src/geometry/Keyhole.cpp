@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "geometry/TrailClosing.h"
 
 namespace frelm {
@@ -16,7 +18,7 @@ bool TouchesSeam(const PointList& points) {
 }
 
 // The point nearest to the seam among those with room for a bridge beside them.
-int BridgeHead(const PointList& loop) {
+int BridgeHead(const PointList& loop, const Diagnostics& diagnostics) {
     constexpr float ShortestStep = 0.3f;
     constexpr float ShortestRise = 0.2f;
     const int count = static_cast<int>(loop.size());
@@ -25,7 +27,14 @@ int BridgeHead(const PointList& loop) {
     for (int i = 0; i < count; ++i) {
         const auto cramped = [&](int neighbour) {
             const Vec2 step = loop[neighbour % count]->worldPosition2D - loop[i]->worldPosition2D;
-            return step.Length() < ShortestStep || std::abs(step.y) < ShortestRise;
+            if (step.Length() < ShortestStep) {
+                diagnostics.Mark(loop[i], fmt::format("Excluded position too close {}", i));
+            } else if (std::abs(step.y) < ShortestRise) {
+                diagnostics.Mark(loop[i], fmt::format("Excluded y too close {}", i));
+            } else {
+                return false;
+            }
+            return true;
         };
         const Vec2 toBorder = Min(loop[i]->uvcoordinate, Vec2{1, 1} - loop[i]->uvcoordinate);
         if (cramped(i + 1) || cramped(i + count - 1) || toBorder.y < toBorder.x || toBorder.x >= nearest) continue;
@@ -45,6 +54,8 @@ void TrailClosing::CloseKeyhole(PointList trail, int indexStart, int indexEnd) {
     const bool takeFirst =
         TouchesSeam(first) == TouchesSeam(second) ? first.size() > second.size() : TouchesSeam(second);
     PointList loop = takeFirst ? first : second;
+    _outing.diagnostics.Mark(first, "DEBUG_STK");
+    _outing.diagnostics.Mark(second, "DEBUG_AntiSTK");
 
     const double surfaceBefore = Area(_zoneStart);
     DrawZone(trail, _outing.indexExit);
@@ -53,20 +64,36 @@ void TrailClosing::CloseKeyhole(PointList trail, int indexStart, int indexEnd) {
     loop.pop_back();
     loop.insert(loop.end(), trail.begin() + 1, trail.end());
     std::erase_if(loop, [](const PointPtr& p) { return p->holeyZonePoint; });
-    const int head = TouchesSeam(loop) ? -1 : BridgeHead(loop);
+    _outing.diagnostics.Mark(loop, "DEBUG_STK_CLEANED");
+    const int head = TouchesSeam(loop) ? -1 : BridgeHead(loop, _outing.diagnostics);
     if (head < 0) return;
 
-    const float u = loop[head]->Side() > 0 ? 1 : 0;
+    const bool right = loop[head]->Side() > 0;
+    const float u = right ? 1 : 0;
     const float from = loop[head]->uvcoordinate.y;
-    const float to = loop[(head + 1) % loop.size()]->uvcoordinate.y;
+    const PointPtr& next = loop[(head + 1) % loop.size()];
+    const float to = next->uvcoordinate.y;
     const float row = to < from ? 1 : 0;
     const PointList keyhole{_surface({u, from}),    Corner(u, row),     Corner(1 - u, row),
                             Corner(1 - u, 1 - row), Corner(u, 1 - row), _surface({u, to})};
     for (const PointPtr& point : keyhole) point->holeyZonePoint = true;
+    _outing.diagnostics.Mark(loop[head], "DEBUG_NEARESTPOINTFROMEDGE");
+    _outing.diagnostics.Mark(next, "NextPoint");
+    _outing.diagnostics.Mark(keyhole.back(), "ClosePoint");
+    constexpr int RightCode = 1;
+    constexpr int LeftCode = 3;
+    _outing.diagnostics.Log("Choose point : {}", right ? RightCode : LeftCode);
+    _outing.diagnostics.Log("{}", right      ? row == 1 ? "tr,tl,bl,br" : "br,bl,tl,tr"
+                                  : row == 1 ? "tl,tr,br,bl"
+                                             : "bl,br,tr,tl");
     loop.insert(loop.begin() + head + 1, keyhole.begin(), keyhole.end());
 
+    const double holeyArea = Area(loop);
     const double regularArea = Area(_zoneStart);
-    if (Area(loop) >= regularArea && surfaceBefore <= regularArea) return;
+    _outing.diagnostics.Mark(loop, "DEBUG_WITH_BORDER");
+    _outing.diagnostics.Mark(_zoneStart, "DEBUG_REGULAR");
+    _outing.diagnostics.Log("{}<{}", holeyArea, regularArea);
+    if (holeyArea >= regularArea && surfaceBefore <= regularArea) return;
     RemoveZone(_zoneStart);
     AddZone(std::move(loop), true);
 }

@@ -12,12 +12,24 @@ using namespace Outline;
 namespace {
 
 // The run of the outline from where the trail touches it to a point of the seam.
-PointList GetKeepSegment(const PointList& zone, const Point& contact, const Point& far, bool keepTopEdge,
-                         bool edgeCrossed) {
+PointList GetKeepSegment(const PointList& zone, const PointList& bridge, bool startZone, bool keepTopEdge,
+                         bool edgeCrossed, const Diagnostics& diagnostics) {
+    const Point& first = At(bridge, 0);
+    const Point& contact = startZone ? first : *bridge.back();
+    const Point& far = startZone ? *bridge.back() : first;
+    const int contactIndex = GetNearestIndex(zone, contact);
     const int side = IsOnBothSide(zone) ? far.Side() : GetSide(zone);
-    const Point& reference = edgeCrossed ? far : At(zone, GetEdgeIndex(zone, !keepTopEdge, side));
+    const int fakeEdgeIndex = edgeCrossed ? -1 : GetEdgeIndex(zone, !keepTopEdge, side);
+    if (!edgeCrossed) diagnostics.Log("FakeEdgeIndex => {}", fakeEdgeIndex);
+    const Point& reference = edgeCrossed ? far : At(zone, fakeEdgeIndex);
     const int edgeIndex = GetNearestEdgeIndex(zone, keepTopEdge, side, reference, edgeCrossed);
-    return GetSegmentFromList(zone, GetNearestIndex(zone, contact), edgeIndex, (side == 1) != keepTopEdge);
+    diagnostics.Log("EdgePointIndex => {}", edgeIndex);
+    const bool ascending = (side == 1) != keepTopEdge;
+    diagnostics.Log(
+        "GetKeepSegment => StartZone = {} / Side = {} / KeepTopEdge = {} / Ascend = {} / EdgePoint = {} / ContactIdex "
+        "= {}",
+        TrueFalse(startZone), side, TrueFalse(keepTopEdge), TrueFalse(ascending), edgeIndex, contactIndex);
+    return GetSegmentFromList(zone, contactIndex, edgeIndex, ascending);
 }
 
 const Point& TopEdgePoint(const PointList& zone, int side = 0) {
@@ -57,13 +69,11 @@ struct Band {
 }  // namespace
 
 PointList TrailClosing::KeepOfStart(const PointList& bridge, bool keepTopEdge, bool edgeCrossed) const {
-    const Point& first = At(bridge, 0);
-    return GetKeepSegment(_zoneStart, first, *bridge.back(), keepTopEdge, edgeCrossed);
+    return GetKeepSegment(_zoneStart, bridge, true, keepTopEdge, edgeCrossed, _outing.diagnostics);
 }
 
 PointList TrailClosing::KeepOfEnd(const PointList& bridge, bool keepTopEdge, bool edgeCrossed) const {
-    const Point& first = At(bridge, 0);
-    return GetKeepSegment(_zoneEnd, *bridge.back(), first, keepTopEdge, edgeCrossed);
+    return GetKeepSegment(_zoneEnd, bridge, false, keepTopEdge, edgeCrossed, _outing.diagnostics);
 }
 
 PointPtr TrailClosing::Corner(float u, float v) const {
@@ -99,7 +109,9 @@ void TrailClosing::RemoveEdgesFromZones(const PointList& newZone, int side) {
             PointList kept = zone.points;
             const auto first = std::ranges::find_if(kept, removable);
             if (first == kept.end() || GetSide(kept) == side) continue;
-            kept.erase(first, std::find_if(kept.rbegin(), kept.rend(), removable).base());
+            const auto last = std::find_if(kept.rbegin(), kept.rend(), removable).base();
+            _outing.diagnostics.Mark(PointList(first, last), "EdgesToRemove");
+            kept.erase(first, last);
             AddZone(std::move(kept));
             RemoveZone(zone.points);
         }
@@ -110,25 +122,40 @@ PointList TrailClosing::CloseZoneWithWorldLoop(PointList first, PointList last) 
     const bool capped = IsOnBothCorner(_zoneStart);
     const bool fillTop = capped ? At(_zoneStart, GetEdgeIndex(_zoneStart, false)).uvcoordinate.y > 0.001f
                                 : MeanV(Joined({first, last})) > 0.5f;
-    const bool ascending = fillTop == (first.back()->Side() < 0);
+    const int dir = first.back()->Side();
+    const bool ascending = fillTop == (dir < 0);
     first.erase(first.begin());
     last.pop_back();
-    const auto through = [&](bool ascend) {
-        return Joined({last,
-                       GetSegmentFromList(_zoneStart, GetNearestIndex(_zoneStart, *last.back()),
-                                          GetNearestIndex(_zoneStart, *first.front()), ascend),
-                       first});
+    _outing.diagnostics.Mark(first, "FirstSegement");
+    _outing.diagnostics.Mark(last, "LastBridgeSegment");
+    const auto through = [&](bool ascend, std::string_view label) {
+        const PointList kept = GetSegmentFromList(_zoneStart, GetNearestIndex(_zoneStart, *last.back()),
+                                                  GetNearestIndex(_zoneStart, *first.front()), ascend);
+        _outing.diagnostics.Mark(kept, label);
+        return Joined({last, kept, first});
     };
 
-    PointList near = AddWordlCornerToPointLists(ascending ? Reversed(through(false)) : through(true), fillTop);
-    if (!capped) return near;
-    PointList far = AddWordlCornerToPointLists(through(ascending), !fillTop);
+    if (!capped) {
+        return AddWordlCornerToPointLists(
+            ascending ? Reversed(through(false, "KeptZoneSegment")) : through(true, "KeptZoneSegment"), fillTop);
+    }
+    PointList near = ascending ? Reversed(through(false, "1KeptZoneSegment")) : through(true, "1KeptZoneSegment");
+    PointList far = through(ascending, "2KeptZoneSegment");
+    _outing.diagnostics.Log("World Loop : dir = {} / filltop{}", dir, TrueFalse(fillTop));
+    near = AddWordlCornerToPointLists(std::move(near), fillTop);
+    far = AddWordlCornerToPointLists(std::move(far), !fillTop);
     if (IsOnFourthCorner(_zoneStart)) {
         near = AddWordlCornerToPointLists(std::move(near), !fillTop);
         far = AddWordlCornerToPointLists(std::move(far), fillTop);
     }
-    // With their corners, both candidates touch both edges.
-    return Smaller(std::move(far), std::move(near));
+    _outing.diagnostics.Mark(near, "1newZonePoints");
+    _outing.diagnostics.Mark(far, "2newZonePoints");
+    _outing.diagnostics.Log("{} < {}", Area(near), Area(far));
+    // A zone that went round the planet must still go round it.
+    const bool nearReaches = IsOnBothSide(near);
+    const bool farReaches = IsOnBothSide(far);
+    if (!IsOnBothSide(_zoneStart) || (nearReaches && farReaches)) return Smaller(std::move(far), std::move(near));
+    return nearReaches ? near : far;
 }
 
 PointList TrailClosing::UnifyZones(PointList bridge) const {
@@ -142,14 +169,21 @@ PointList TrailClosing::UnifyZones(PointList bridge) const {
     const bool startIsHigher = topS.uvcoordinate.y > topE.uvcoordinate.y;
     const PointList start = KeepOfStart(bridge, startIsHigher);
     const PointList end = KeepOfEnd(bridge, topS.uvcoordinate.y < topE.uvcoordinate.y);
-    return startIsHigher == (topS.Side() > 0) ? Joined({Reversed(start), bridge, end})
-                                              : Joined({Reversed(end), Reversed(bridge), start});
+    if (startIsHigher == (topS.Side() > 0)) {
+        _outing.diagnostics.Log("Merge segments => first + bridge + last");
+        return Joined({Reversed(start), bridge, end});
+    }
+    _outing.diagnostics.Log("Merge segments => last + reversed bridge + first");
+    return Joined({Reversed(end), Reversed(bridge), start});
 }
 
 // The ring that results is closed over one pole or the other, whichever takes less.
 PointList TrailClosing::UnifyOppositeEdges(PointList bridge) const {
     const bool keepTop = MeanV(Joined({_zoneStart, _zoneEnd, bridge})) <= 0.5f;
     const bool startOnLeft = GetSide(_zoneStart) < 0;
+    _outing.diagnostics.Log("{}", startOnLeft ? keepTop ? "last + bridge + first" : "rev last + rev bridge +  first"
+                                  : keepTop   ? "last + rev bridge + first"
+                                              : "rev first + bridge + rev last");
     const auto closed = [&](bool top) {
         const PointList ring = Joined({Reversed(KeepOfStart(bridge, top)), bridge, KeepOfEnd(bridge, top)});
         return AddWordlCornerToPointLists(startOnLeft ? Reversed(ring) : ring, !top);
@@ -159,6 +193,11 @@ PointList TrailClosing::UnifyOppositeEdges(PointList bridge) const {
 
 PointList TrailClosing::UnifyFromBand(const PointList& bridge) const {
     const Band band(_zoneStart, _zoneEnd, At(bridge, 0));
+    _outing.diagnostics.Log("Touching both edges || bothSideZoneStart :{} / bothSideZoneEnd : {} / side : {} / top :{}",
+                            TrueFalse(true), TrueFalse(IsOnBothSide(_zoneEnd)), band.side, TrueFalse(band.top));
+    _outing.diagnostics.Log("{}", band.side == -1 && band.top   ? "Unify : first rever + bridge + last"
+                                  : band.side == -1 || band.top ? "Unify : first  + bridge reverse + last reverse"
+                                                                : "Unify : first reverse  + bridge + last");
     const PointList kept = KeepOfEnd(bridge, band.top);
     const PointList other = KeepOfEnd(bridge, !band.top);
     const PointList joined = band.ascending ? Joined({band.toSameEdge, Reversed(kept), Reversed(bridge)})
@@ -170,6 +209,10 @@ PointList TrailClosing::UnifyFromBand(const PointList& bridge) const {
 
 PointList TrailClosing::UnifyIntoBand(const PointList& bridge) const {
     const Band band(_zoneEnd, _zoneStart, At(bridge, static_cast<int>(bridge.size()) - 1));
+    _outing.diagnostics.Log(
+        "{}", band.side == -1 ? band.top ? "s -1 top rev last+ rev bridge + first" : "s -1 !top First+Bridge+ Last"
+              : band.top      ? "s 1 top First+Bridge+Last"
+                              : "s 1 !top rev last+rev Bridge+first");
     const PointList joined = Joined({Reversed(KeepOfStart(bridge, band.top)), bridge, band.toSameEdge});
     const PointList around = Joined({Reversed(KeepOfStart(bridge, !band.top)), bridge, band.toFarEdge});
     return Smaller(band.ascending ? joined : Reversed(joined), AddWordlCornerToPointLists(around, band.top));

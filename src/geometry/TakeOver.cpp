@@ -113,7 +113,8 @@ std::optional<Capture::Result> ByDetour(const Territory& killer, Capture::Outing
         if (!gain || (Region(victim.territory) - *gain).Share() > ShareLeftOut * Share(victim.territory))
             return std::nullopt;
         return Capture::Result{std::move(after), std::move(*gain)};
-    } catch (const Cancelled&) {
+    } catch (const Cancelled& cancelled) {
+        outing.diagnostics.LogError(cancelled.what());
         return std::nullopt;
     }
 }

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/platform/Log.h"
+
 namespace frelm {
 
 using namespace Outline;
@@ -56,6 +58,7 @@ void TrailClosing::SortPieces() {
         return Distance(a->worldPosition2D, b->worldPosition2D) > LongestStep;
     };
     for (const PointList& piece : _outing.trail) {
+        _outing.diagnostics.Mark(piece, fmt::format("Segment{}", &piece - _outing.trail.data()));
         const Point& first = At(piece, 0);
         const Point& last = *piece.back();
         if (std::ranges::adjacent_find(piece, gap) != piece.end())
@@ -78,14 +81,19 @@ void TrailClosing::CloseWithoutSeam(PointList trail) {
         throw Cancelled(fmt::format("Trail without edge start to close to edge (x:{}) cancel for secutiry reason", u));
     }
     trail = WithoutEnds(std::move(trail));
-    if (trail.size() <= 1)
-        throw Cancelled("TrailCount <= 1 : zone construction canceled (drawZoneWitoutEdgeSegments / zoneS = zoneE)");
     if (_zoneStart != _zoneEnd) {
+        _outing.diagnostics.Log("drawZoneWitoutEdgeSegments / zoneS != zoneE");
+        if (trail.size() <= 1) throw Cancelled("the trail has nothing between its ends");
         constexpr const char* TooFar = "Start or end point too far from zone, cancel construction";
         Attachment(_zoneStart, *trail.front(), 10, TooFar);
         Attachment(_zoneEnd, *trail.back(), 10, TooFar);
-        return MergeZones(std::move(trail));
+        MergeZones(std::move(trail));
+        Log::Error("here4");
+        return;
     }
+    _outing.diagnostics.Log("drawZoneWitoutEdgeSegments / zoneS = zoneE");
+    if (trail.size() <= 1)
+        throw Cancelled("TrailCount <= 1 : zone construction canceled (drawZoneWitoutEdgeSegments / zoneS = zoneE)");
     constexpr const char* TooFar = "Start or end point of zone is too far from trail borders, construction canceled";
     const int indexStart = Attachment(_zoneStart, *trail.front(), 25, TooFar);
     const int indexEnd = Attachment(_zoneStart, *trail.back(), 25, TooFar);
@@ -102,23 +110,37 @@ void TrailClosing::CloseLonesomePieces() {
             if (group.empty()) throw Cancelled("a piece has no edge piece to join");
             group.front() = Joined({group.front(), piece});
         } else if (piece.size() > 3) {
+            _outing.diagnostics.Log("new zones");
             AddZone(onRight == (V(*piece.front()) < V(*piece.back())) ? Reversed(piece) : piece);
+        } else {
+            _outing.diagnostics.Log("lonesomeSegment count <= 3 : zone construction canceled");
         }
     }
 }
 
 void TrailClosing::CloseOnOneEdge() {
     const PointList trail = Joined(_rightEdge.size() > 1 ? _rightEdge : _leftEdge);
-    _zoneStart == _zoneEnd ? DrawZone(WithoutEnds(trail), _outing.indexExit) : MergeZones(trail);
+    if (_zoneStart == _zoneEnd) {
+        _outing.diagnostics.Log("DrawZone with 2 segments same edge zoneS == ZoneE");
+        return DrawZone(WithoutEnds(trail), _outing.indexExit);
+    }
+    Log::Error("TODO : DrawZone with 2 segments same edge zoneS != ZoneE (is that even happen?)");
+    if (_outing.diagnostics.mainPlayer) Log::Error("main player unifying zones - second call");
+    MergeZones(trail);
 }
 
 void TrailClosing::CloseAroundTheWorld() {
     const bool leftFirst = _rightEdge.front().front()->isEdgeOfTheWorld;
     const PointList& first = (leftFirst ? _leftEdge : _rightEdge).front();
     const PointList& last = (leftFirst ? _rightEdge : _leftEdge).front();
+    _outing.diagnostics.Log("DrawZone with 2 segments different edges zoneS == ZoneE ");
     for (const PointPtr& end : {first.front(), last.back()}) {
-        Attachment(_zoneStart, *end, 50,
-                   "Junction from segment in zone is on the other side of the map, Zone construction canceled");
+        const int attached =
+            Attachment(_zoneStart, *end, 50,
+                       "Junction from segment in zone is on the other side of the map, Zone construction canceled");
+        const bool right = (end == first.front()) != leftFirst;
+        _outing.diagnostics.Mark(end, right ? "nonEdgeRightSegment" : "nonEdgeLeftSegment");
+        _outing.diagnostics.Mark(_zoneStart[attached], right ? "rightSegmentJunction" : "leftSegmentJunction");
     }
     AddZone(CloseZoneWithWorldLoop(first, last));
     RemoveZone(_zoneStart);
@@ -126,29 +148,43 @@ void TrailClosing::CloseAroundTheWorld() {
 
 // Each zone gets the piece that touches it, and keeps the part of its outline that the piece does not cut off.
 void TrailClosing::CloseTwoZonesOverSeam() {
+    _outing.diagnostics.Log("DrawZone with 2 segments different edges zoneS != ZoneE");
     PointList start = _rightEdge.front();
     PointList end = _leftEdge.front();
     if (start.front()->isEdgeOfTheWorld) std::swap(start, end);
     start.erase(start.begin());
     end.pop_back();
+    _outing.diagnostics.Mark(start, "StartSegment");
+    _outing.diagnostics.Mark(end, "EndSegment");
 
     const float crossing = V(*start.back());
     const int sideS = start.back()->Side();
     const int sideE = end.front()->Side();
     const float topS = V(At(_zoneStart, GetEdgeIndex(_zoneStart, true, sideS)));
     const float topE = V(At(_zoneEnd, GetEdgeIndex(_zoneEnd, true, sideE)));
-    const bool between = V(At(_zoneStart, GetEdgeIndex(_zoneStart, false, sideS))) <= crossing && crossing <= topS;
-    const bool keepTop = between ? topE >= crossing : crossing < topS;
+    bool keepTop = crossing < topS;
+    _outing.diagnostics.Log("KeepTop : {} ({}<{}) / startSegmentSide = {} ({} > 0.5f)", TrueFalse(keepTop), crossing,
+                            topS, sideS, start.back()->uvcoordinate.x);
+    // Where the trail met the seam beside the start zone's own stretch of it, the end zone says which way is kept.
+    if (V(At(_zoneStart, GetEdgeIndex(_zoneStart, false, sideS))) <= crossing && crossing <= topS) {
+        Log::Info("!isOutside");
+        keepTop = topE >= crossing;
+        Log::Info("{} : {} >= {}", TrueFalse(keepTop), topE, crossing);
+    }
     const bool keepTop2 = V(*end.front()) < topE;
 
     const PointList keptS = KeepOfStart(start, keepTop, true);
     const PointList keptE = KeepOfEnd(end, keepTop2, true);
+    _outing.diagnostics.Mark(keptS, "zoneStartKeptSegment");
+    _outing.diagnostics.Mark(keptE, "zoneEndKeptSegment");
     const PointList newStart =
         AddZone(keepTop == (sideS > 0) ? Joined({Reversed(keptS), start}) : Joined({Reversed(start), keptS}));
     RemoveZone(_zoneStart);
     const PointList newEnd =
         AddZone(keepTop2 == (sideE > 0) ? Joined({Reversed(keptE), Reversed(end)}) : Joined({end, keptE}));
     RemoveZone(_zoneEnd);
+    _outing.diagnostics.Mark(newStart, "newZS");
+    _outing.diagnostics.Mark(newEnd, "newZE");
     RemoveEdgesFromZones(newStart, sideS);
     RemoveEdgesFromZones(newEnd, sideE);
 }

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "geometry/CutSystem.h"
 #include "geometry/TakeOver.h"
 #include "support/FlatFigures.h"
+#include "support/LogCapture.h"
 
 namespace frelm {
 namespace {
@@ -147,6 +150,61 @@ TEST(Capture, OnlyATrailTooShortToEncloseAnythingIsCancelled) {
     Capture::Outing lost = OutingAlong(before, {{50, 42}, {60, 42}, {60, 48}, {50, 48}});
     lost.zoneStart = -1;
     EXPECT_NEAR(Capture::Close(before, lost, Surface)->gain.Share(), ShareOf({{50, 42}, {60, 48}}), Tolerance);
+}
+
+// The texts and markers by which a construction can be followed, and the few lines that it writes to the log itself.
+TEST(Capture, TellsHowEachConstructionWent) {
+    const Rect home{{40, 40}, {50, 50}};
+    Capture::Outing gap = OutingAlong(Block(home), {{40, 42}, {30, 42}, {30, 48}, {40, 48}});
+    gap.trail[0].insert(gap.trail[0].begin() + 4, Surface({0.9f, 0.45f}));
+    const Territory holey = (Region::Planet() - Region(Block({{20, 20}, {80, 80}}))).ToTerritory({}, Surface);
+    // A bridge needs room beside it, which the points of a dense trail leave none of.
+    Capture::Outing sparse = OutingAlong(holey, {{70, 20}, {70, 80}});
+    PointList& across = sparse.trail[0];
+    for (std::size_t i = 1; i + 1 < across.size(); ++i)
+        across.erase(across.begin() + i, across.begin() + std::min(i + 3, across.size() - 1));
+    const struct {
+        const char* name;
+        Territory before;
+        Capture::Outing outing;
+        const char* said;
+        const char* marked;
+        const char* logged;
+    } outings[] = {
+        {"plain", Block(home), OutingAlong(Block(home), {{40, 42}, {30, 42}, {30, 48}, {40, 48}}),
+         "drawZoneWitoutEdgeSegments / zoneS = zoneE", "Segment0", nullptr},
+        {"with a gap", Block(home), gap, "Distance between 2 points of segment > 10f,  cancel for secutiry reason",
+         "Segment0", nullptr},
+        {"over the seam and back", Block({{90, 40}, {97, 50}}),
+         OutingAlong(Block({{90, 40}, {97, 50}}), {{97, 42}, {110, 42}, {110, 48}, {97, 48}}), "new zones", "Segment1",
+         nullptr},
+        {"round the north pole", Block({{40, 80}, {50, 86}}),
+         OutingAlong(Block({{40, 80}, {50, 86}}), {{50, 83}, {140, 83}}),
+         "DrawZone with 2 segments different edges zoneS == ZoneE ", "nonEdgeRightSegment", nullptr},
+        {"joining two zones the long way", Block({{95, 70}, {105, 80}}),
+         OutingAlong(Block({{95, 70}, {105, 80}}), {{5, 75}, {95, 75}}), "drawZoneWitoutEdgeSegments / zoneS != zoneE",
+         "Segment0", "here4"},
+        {"round a hole", holey, sparse, "Choose point : ", "DEBUG_WITH_BORDER", nullptr},
+    };
+    for (const auto& outing : outings) {
+        SCOPED_TRACE(outing.name);
+        std::vector<std::string> said;
+        std::vector<std::string> marked;
+        Capture::Outing told = outing.outing;
+        told.diagnostics = {
+            .log = [&said](std::string_view text) { said.emplace_back(text); },
+            .logError = [&said](std::string_view text) { said.emplace_back(text); },
+            .mark = [&marked](const PointList&, std::string_view label) { marked.emplace_back(label); }};
+        const LogCapture log;
+        ASSERT_TRUE(Capture::Close(outing.before, told, Surface));
+        const auto has = [](const std::vector<std::string>& texts, std::string_view text) {
+            return std::ranges::any_of(texts, [text](const std::string& t) { return t.starts_with(text); });
+        };
+        EXPECT_TRUE(has(said, outing.said));
+        EXPECT_TRUE(has(marked, outing.marked));
+        EXPECT_EQ(log.Problems().size(), outing.logged ? 1U : 0U);
+        EXPECT_TRUE(!outing.logged || log.Contains(outing.logged));
+    }
 }
 
 TEST(StartOutline, IsSplitAtTheSeamAndClosedOverAPole) {

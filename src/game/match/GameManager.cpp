@@ -221,11 +221,15 @@ void GameManager::LogIfMainPlayer(std::string_view message) {
 }
 
 void GameManager::LogIfMainPlayer(const Character& character, std::string_view message) {
-    if (SpawnManager::Instance && IsPlayer(character)) Editor::Log(message);
+    if (!SpawnManager::Instance || !IsPlayer(character)) return;
+    Editor::Log(message);
+    if (DiagnosticsListener) DiagnosticsListener(Log::Level::Info, message);
 }
 
 void GameManager::LogErrorIfMainPlayer(const Character& character, std::string_view message) {
-    if (SpawnManager::Instance && IsPlayer(character)) Editor::LogError(message);
+    if (!SpawnManager::Instance || !IsPlayer(character)) return;
+    Editor::LogError(message);
+    if (DiagnosticsListener) DiagnosticsListener(Log::Level::Error, message);
 }
 
 void GameManager::ClearLog() {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/platform/Log.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Injection.h"
 
@@ -60,7 +61,10 @@ public:
     void CollectCoinsInZone(const Character& collector) const;
     static void SpawnFeverBonus();
 
-    // For the editor's profiler and console, which this build runs without: they leave no trace.
+    // For the editor's profiler and console, which this build runs without: they leave no trace there. What the
+    // geometry says of the player's own constructions also goes to a listener, while one is set, for whoever works on
+    // it; play sets none.
+    static inline std::function<void(Log::Level, std::string_view)> DiagnosticsListener;
     static void BeginSample(std::string_view name);
     static void EndSample();
     static void LogIfMainPlayer(std::string_view message);

@@ -33,6 +33,10 @@ std::vector<Vec3> Scatter(const World& world) {
     for (int i = RoundToInt(world.PlanetSurface); i > 0; --i) {
         const auto t = static_cast<std::size_t>(std::ranges::lower_bound(runningArea, total * Random::Value()) -
                                                 runningArea.begin());
+        if (t == runningArea.size()) {
+            Log::Error("triIndex should never be -1");  // only areas that are not numbers get here
+            continue;
+        }
         Vec2 r{Random::Value(), Random::Value()};
         if (r.x + r.y >= 1) r = Vec2{1, 1} - r;
         samples.push_back((corner(t, 0) + (corner(t, 1) - corner(t, 0)) * r.x + (corner(t, 2) - corner(t, 0)) * r.y) *

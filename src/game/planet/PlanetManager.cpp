@@ -16,6 +16,9 @@ void PlanetManager::OnCreate() {
     const auto wanted = Tuning().UnlockAllPlanets ? std::ssize(planetList) : 1;
     for (auto count = std::ptrdiff_t{std::max(PlanetsData::GetTotalPlanetUnlocked(), 0)}; count < wanted; ++count)
         PlanetsData::UnlockPlanet();
+    for (Planet& planet : planetList) {
+        for (Planet::PlanetObject* world : planet.Worlds()) world->UnLoad();
+    }
 }
 
 void PlanetManager::SelectPlanet(int planetID, int satelliteID) {

@@ -41,6 +41,8 @@ public:
     void SaveProgression(std::vector<MeshData> meshes, const Territory& zones, Vec2 startPosition) const;
 
     Planet& GetPlanet(int planetID) { return planetList[static_cast<std::size_t>(planetID) % planetList.size()]; }
+    Planet* GetPlanet() const { return actualPlanet; }
+    Planet::PlanetObject* GetActualPlanetObject() const { return actualPlanetObject; }
     int GetPlanetID() const { return GetPlanetID(actualPlanet->MainPlanetObject.planetName); }
     int GetPlanetID(const std::string& planetName) const;
     std::string GetPlanetName(int planetID) const;

@@ -43,6 +43,11 @@ bool FlatZone::IsPointsInside(const PointList& points) const {
     return std::ranges::all_of(points, [this](const PointPtr& point) { return IsPointInside(point->worldPosition2D); });
 }
 
+bool FlatZone::ContainsPoint(const std::vector<Handle<FlatZone>>& zones, Vec2 position) {
+    return std::ranges::any_of(
+        zones, [position](const auto& zone) { return zone && Outline::ContainsPoint(zone->ZonePoints(), position); });
+}
+
 void FlatZone::CutFromZones(const Territory& claimed, Character& claimer) {
     if (Tuning().Debug && DebugSphere::Instance) DebugSphere::Instance->BeginCut(*Owner);
     MirrorCharacter& twin = *Owner->references.MirrorCharacter;

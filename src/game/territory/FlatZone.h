@@ -35,6 +35,27 @@ public:
 
     bool IsPointInside(Vec2 position) const { return _zone2DCollider->OverlapPoint(position); }
     bool IsPointsInside(const PointList& points) const;
+    // By the even-odd rule on the outlines themselves, which a collider may not have caught up with yet.
+    static bool ContainsPoint(const std::vector<Handle<FlatZone>>& zones, Vec2 position);
+
+    // The outline's questions, asked of this zone's.
+    void SetIds() const { Outline::SetIds(_zonePoints); }
+    PointList GetEdges() const { return Outline::GetEdges(_zonePoints); }
+    int GetEdgeIndex(bool chooseTop, int side = 0) const { return Outline::GetEdgeIndex(_zonePoints, chooseTop, side); }
+    int GetNearestEdgeIndex(bool chooseTop, int side, const Point& point, bool skipFirst) const {
+        return Outline::GetNearestEdgeIndex(_zonePoints, chooseTop, side, point, skipFirst);
+    }
+    int GetNearestIndex(const Point& point) const { return Outline::GetNearestIndex(_zonePoints, point); }
+    int GetSide() const { return Outline::GetSide(_zonePoints); }
+    bool IsOnEdge() const { return Outline::IsOnEdge(_zonePoints); }
+    bool IsClockwise() const { return Outline::IsClockwise(_zonePoints); }
+    bool IsOnBothSide() const { return Outline::IsOnBothSide(_zonePoints); }
+    bool IsOnBothCorner() const { return Outline::IsOnBothCorner(_zonePoints); }
+    bool IsOnFourthCorner() const { return Outline::IsOnFourthCorner(_zonePoints); }
+    // Throws Cancelled for an index that the outline does not have.
+    PointList GetSegment(int indexStart, int indexEnd, bool ascend) const {
+        return Outline::GetSegmentFromList(_zonePoints, indexStart, indexEnd, ascend);
+    }
 
     // Takes the claimer's ground out of this zone, which is all that its owner has. The piece that holds the owner, or
     // its way home, is kept; without one the owner is eliminated.

@@ -92,13 +92,20 @@ private:
     void SetFirstPoint();
     void SetLastPoint();
     PointPtr GetEnterOrExitPoint(Vec3 origin, Vec3 direction) const;
+    // The crossing of that rival zone by the current trail, made when there is none yet.
     TakeOver::Crossing& GetRegisteredZoneTrailCut(FlatZone& zone);
+    TakeOver::Crossing* GetRegisteredZone(const FlatZone& zone);
+    void RegisterEnterIntoZone(FlatZone& zone, Vec2 position);
+    void RegisterLastExitFromZone(FlatZone& zone, int trailIndex, Vec2 position);
+    void ClearRegisteredZones() { registeredZoneList.clear(); }
 
     void SplitAtSeam(Point& previous, Point& next);
     void AddTrailCollider();
     void RefreshTrailCollider();
 
     Capture::Outing CurrentOuting() const;
+    // To the player's hooks and the marker board.
+    Diagnostics GeometryDiagnostics() const;
     void DrawShape();
     void DrawShapeEnded();
     void Claim(Capture::Result result, const Character* spared);

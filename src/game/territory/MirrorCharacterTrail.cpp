@@ -7,6 +7,7 @@
 #include "game/config/Layers.h"
 #include "game/config/RemoteConfigsLoader.h"
 #include "game/match/Character.h"
+#include "game/match/GameManager.h"
 #include "game/match/PoolManager.h"
 #include "game/territory/MirrorCharacter.h"
 #include "game/territory/TrailCollider.h"
@@ -23,7 +24,16 @@ void StickPointToEdge(Point& point, float v) {
     point.uvcoordinate = {point.Side() > 0 ? 1.0f : 0.0f, v};
     point.worldPosition2D = point.uvcoordinate * FlatSize;
     point.isEdgeOfTheWorld = true;
-    point.SetIntPoint({});
+    point.SetIntPoint({});  // clipping has to find it on the seam, where its outline now runs
+}
+
+// A step from the last tenth of the texture to the first, either way. Any other jump, such as one over a pole where
+// every meridian meets, crosses nothing.
+bool CrossesSeam(const Point& previous, const Point& next) {
+    constexpr float Margin = 0.1f;
+    const float from = previous.uvcoordinate.x;
+    const float to = next.uvcoordinate.x;
+    return (from > 1 - Margin && to < Margin) || (from < Margin && to > 1 - Margin);
 }
 
 }  // namespace
@@ -48,7 +58,7 @@ void MirrorCharacter::Update() {
 
 void MirrorCharacter::OnDestroy() {
     RemoveTrailColliders();
-    registeredZoneList.clear();
+    ClearRegisteredZones();
     _zoneStart = _zoneEnd = _currentZone = _lastEnemyZone = nullptr;
     Owner = nullptr;
 }
@@ -75,15 +85,19 @@ void MirrorCharacter::Move(Vec2 uvCoordinate) {
 }
 
 void MirrorCharacter::AddPoint(const PointPtr& point) {
-    if (_inZone || !_zoneStart || _zoneStart->IsPointInside(point->worldPosition2D)) return;
+    if (_inZone) return;
+    if (!_zoneStart || _zoneStart->IsPointInside(point->worldPosition2D)) {
+        if (Owner)
+            GameManager::LogErrorIfMainPlayer(
+                *Owner, _zoneStart ? "Trail point is in zone" : "Trail point : zonestart is null");
+        return;
+    }
     // Its own copy: a crossing of the seam moves it, and the contestant still needs where it really stood.
     const PointPtr recorded = point->Copy();
     recorded->junction = nullptr;
     if (_pointsLists.empty()) _pointsLists.emplace_back();
-    if (const PointList& piece = _pointsLists.back();
-        !piece.empty() && std::abs(piece.back()->uvcoordinate.x - recorded->uvcoordinate.x) > 0.5f) {
+    if (const PointList& piece = _pointsLists.back(); !piece.empty() && CrossesSeam(*piece.back(), *recorded))
         SplitAtSeam(*piece.back(), *recorded);
-    }
     _pointsLists.back().push_back(recorded);
     RefreshTrailCollider();
 
@@ -143,7 +157,7 @@ void MirrorCharacter::AntiSuicideTrailRecalculation(Vec3 hitPosition) {
 void MirrorCharacter::ResetToInside() {
     RemoveTrailColliders();
     DrawShapeEnded();
-    registeredZoneList.clear();
+    ClearRegisteredZones();
     trailCutted = false;
     if (_zoneStart) _zoneStart->ReinitPlayerExitPosition();
     _zoneStart = nullptr;
@@ -167,22 +181,39 @@ FlatZone* MirrorCharacter::NearestOwnZone(Vec2 position) const {
 }
 
 TakeOver::Crossing& MirrorCharacter::GetRegisteredZoneTrailCut(FlatZone& zone) {
-    const auto found = std::ranges::find(registeredZoneList, Handle<FlatZone>(zone), &ZoneTrailCut::zone);
-    return (found != registeredZoneList.end() ? *found : registeredZoneList.emplace_back(ZoneTrailCut{zone})).crossing;
+    if (TakeOver::Crossing* found = GetRegisteredZone(zone)) return *found;
+    return registeredZoneList.emplace_back(ZoneTrailCut{zone}).crossing;
+}
+
+TakeOver::Crossing* MirrorCharacter::GetRegisteredZone(const FlatZone& zone) {
+    const auto found =
+        std::ranges::find_if(registeredZoneList, [&zone](const ZoneTrailCut& cut) { return cut.zone.Get() == &zone; });
+    return found == registeredZoneList.end() ? nullptr : &found->crossing;
+}
+
+// The first entry stays.
+void MirrorCharacter::RegisterEnterIntoZone(FlatZone& zone, Vec2 position) {
+    int& entry = GetRegisteredZoneTrailCut(zone).enterZonePointIndex;
+    if (entry < 0) entry = zone.GetIndexByPosition(position);
+}
+
+// The last exit counts.
+void MirrorCharacter::RegisterLastExitFromZone(FlatZone& zone, int trailIndex, Vec2 position) {
+    TakeOver::Crossing& crossing = GetRegisteredZoneTrailCut(zone);
+    crossing.trailExitIndex = trailIndex;
+    crossing.exitZonePointIndex = zone.GetIndexByPosition(position);
 }
 
 void MirrorCharacter::OnTriggerEnter(FlatZone& zone) {
     if (zone.Owner == Owner) {
-        registeredZoneList.clear();
+        ClearRegisteredZones();
         if (!_inZone) OnZoneEnter(zone);
         if (Owner->Trail3D()) Owner->Trail3D()->crossEnemyZoneTrailIndex = -1;
         return;
     }
     if (Owner->Trail3D()) Owner->Trail3D()->UpdateCrossEnemyIndex();
-    if (Remote().TakeEnemyZoneConfig.isEnabled && !_pointsLists.empty() && !_pointsLists.front().empty()) {
-        int& entry = GetRegisteredZoneTrailCut(zone).enterZonePointIndex;
-        if (entry < 0) entry = zone.GetIndexByPosition(FlatPosition());
-    }
+    if (Remote().TakeEnemyZoneConfig.isEnabled && !_pointsLists.empty() && !_pointsLists.front().empty())
+        RegisterEnterIntoZone(zone, FlatPosition());
     _isInEnemyZone = true;
     _lastEnemyZone = zone;
     _enteredEnemyZoneAt = Time::RealNow();
@@ -197,9 +228,7 @@ void MirrorCharacter::OnTriggerExit(FlatZone& zone) {
         OnZoneExit(zone);
         _isInEnemyZone = Time::RealNow() - _enteredEnemyZoneAt < JustNow;
     } else if (!_pointsLists.empty()) {
-        TakeOver::Crossing& crossing = GetRegisteredZoneTrailCut(zone);
-        crossing.trailExitIndex = static_cast<int>(_pointsLists.front().size()) - 1;
-        crossing.exitZonePointIndex = zone.GetIndexByPosition(FlatPosition());
+        RegisterLastExitFromZone(zone, static_cast<int>(_pointsLists.front().size()) - 1, FlatPosition());
     }
 }
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/physics/Physics3D.h"
+#include "engine/platform/Log.h"
 #include "game/config/Layers.h"
 #include "game/match/Character.h"
 #include "game/match/GameManager.h"
 #include "game/match/SpawnManager.h"
 #include "game/planet/PlanetManager.h"
+#include "game/territory/DebugSphere.h"
 #include "game/territory/MirrorCharacter.h"
 
 namespace frelm {
@@ -109,7 +111,26 @@ Capture::Outing MirrorCharacter::CurrentOuting() const {
         const auto found = std::ranges::find(_zones, zone);
         return found == _zones.end() ? -1 : static_cast<int>(found - _zones.begin());
     };
-    return {_pointsLists, indexOf(_zoneStart), indexOf(_zoneEnd), _zoneStart ? _zoneStart->IndexExit() : -1};
+    return {.trail = _pointsLists,
+            .zoneStart = indexOf(_zoneStart),
+            .zoneEnd = indexOf(_zoneEnd),
+            .indexExit = _zoneStart ? _zoneStart->IndexExit() : -1,
+            .diagnostics = GeometryDiagnostics()};
+}
+
+Diagnostics MirrorCharacter::GeometryDiagnostics() const {
+    const auto to = [owner = Owner](void (*hook)(const Character&, std::string_view)) {
+        return [owner, hook](std::string_view text) {
+            if (owner) hook(*owner, text);
+        };
+    };
+    const auto pin = [](const PointList& points, std::string_view label) {
+        if (DebugSphere::Instance) DebugSphere::Instance->DrawSphere(points, label);
+    };
+    return {.log = to(&GameManager::LogIfMainPlayer),
+            .logError = to(&GameManager::LogErrorIfMainPlayer),
+            .mark = pin,
+            .mainPlayer = Owner && Owner.Get() == SpawnManager::Instance->MainPlayer.Get()};
 }
 
 void MirrorCharacter::DrawShape() {
@@ -138,6 +159,7 @@ bool MirrorCharacter::Overlaps(const Region& ground) const {
 
 // Whoever owned any of the gain is cut, whether or not the trail went through its ground.
 void MirrorCharacter::CutOtherZones(const Region& gain, const Character* spared) {
+    if (_zones.empty()) Log::Error("Totaly inside : Cutter player (Ownerid = {}) zone count is null", Owner->OwnerId);
     const Territory claimed = Shapes();
     const auto isClaimed = [this](const PointPtr& point) {
         return std::ranges::any_of(_zones,
@@ -196,7 +218,7 @@ void MirrorCharacter::AddPointsList(MirrorCharacter& victim, const std::vector<V
     }
     if (!victim._zones.empty()) {
         taken.indexExit = victim._zones.front()->IndexExit();
-        taken.crossing = GetRegisteredZoneTrailCut(*victim._zones.front());
+        if (const TakeOver::Crossing* crossing = GetRegisteredZone(*victim._zones.front())) taken.crossing = *crossing;
     }
 
     // The detour comes home five outline points beside where the trail left.

@@ -62,6 +62,19 @@ TEST_F(PlanetTest, OnlyTheSelectedWorldHoldsItsPoints) {
     EXPECT_EQ(PlanetsData::GetTotalPlanetUnlocked(), 1);
 }
 
+class PlanetManagerTest : public EngineTest {};
+
+TEST_F(PlanetManagerTest, StartsWithNoWorldLoaded) {
+    std::vector<Planet> planets = Planet::LoadAll();
+    for (Planet& planet : planets) {
+        for (Planet::PlanetObject* each : planet.Worlds()) each->Load();
+    }
+    Build([&planets] { SceneObject::Create("PlanetManager").Add<PlanetManager>().planetList = std::move(planets); });
+    for (Planet& planet : PlanetManager::Instance->planetList) {
+        for (const Planet::PlanetObject* each : planet.Worlds()) EXPECT_FALSE(each->Data) << each->planetName;
+    }
+}
+
 TEST_F(PlanetTest, AWorldWithoutItsFileIsReportedAndFindsNothing) {
     Planet::PlanetObject lost{.planetName = "Lost"};
     lost.Load();

@@ -1,12 +1,16 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "game/match/BotController.h"
 #include "game/match/Character.h"
 #include "game/match/CharacterMovements.h"
+#include "game/match/GameManager.h"
 #include "game/match/SpawnManager.h"
 #include "game/territory/MirrorCharacter.h"
 #include "support/FlatFigures.h"
 #include "support/GameTest.h"
+#include "support/LogCapture.h"
 
 namespace frelm {
 namespace {
@@ -78,6 +82,29 @@ TEST_F(TwinTest, ATrailIsSplitAtTheSeamAndCutBackInAnyOfItsPieces) {
     EXPECT_FALSE(Player().Dead());
 }
 
+TEST_F(TwinTest, OnlyAStepBetweenTheOuterTenthsOfTheTextureCrossesTheSeam) {
+    Begin(0);
+    Settle(Player(), {{88, 45}, {96, 55}}, {93, 50});
+    Go({{93, 60}});
+    MirrorCharacter& twin = Twin(Player());
+    const TrailPieces& pieces = twin.PointsLists();
+    ASSERT_EQ(pieces.size(), 1U);
+    const struct {
+        float u;
+        std::size_t pieces;
+    } steps[] = {{0.95f, 1}, {0.05f, 2}, {0.9f, 2}, {0.5f, 2}, {0.95f, 2}, {0.09f, 3}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.u);
+        twin.AddPoint(Surface({step.u, 0.7f}));
+        EXPECT_EQ(pieces.size(), step.pieces);
+    }
+    EXPECT_EQ(pieces[1].front()->worldPosition2D, (Vec2{0, 70}));
+    EXPECT_TRUE(pieces[1].front()->isEdgeOfTheWorld);
+    // Clipping has to find both ends where the outline runs, on the seam.
+    EXPECT_EQ(pieces[0].back()->IntPoint().X, 1'000'000'000'000'000);
+    EXPECT_EQ(pieces[1].front()->IntPoint().X, 0);
+}
+
 TEST_F(TwinTest, ACaptureCutsARivalDownToThePieceThatHoldsIt) {
     for (const float x : {10.0f, 76.0f}) {  // off the seam, and on it
         SCOPED_TRACE(x);
@@ -105,6 +132,22 @@ TEST_F(TwinTest, ARivalWhoIsEnclosedOrWhosePlaceIsTakenIsEliminated) {
         EXPECT_EQ(Player().KillsCounter(), 1);
         EXPECT_TRUE(Twin(*rival).Zones().empty());
     }
+}
+
+TEST_F(TwinTest, OnlyThePlayersConstructionsReachTheDiagnosticHooks) {
+    Begin(1);
+    std::vector<std::string> heard;
+    GameManager::DiagnosticsListener = [&heard](Log::Level, std::string_view text) { heard.emplace_back(text); };
+    const LogCapture log;
+    Settle(Player(), {{10, 40}, {18, 60}}, {15, 56});
+    Go({{22, 58}, {22, 50}, {15, 50}});
+    GameManager::LogErrorIfMainPlayer(*Rival(), "not the player's");
+    GameManager::DiagnosticsListener = {};
+
+    EXPECT_EQ(Twin(Player()).CaptureCount(), 1);
+    EXPECT_NE(std::ranges::find(heard, "drawZoneWitoutEdgeSegments / zoneS = zoneE"), heard.end());
+    EXPECT_EQ(std::ranges::find(heard, "not the player's"), heard.end());
+    EXPECT_TRUE(log.Problems().empty());
 }
 
 }  // namespace
