@@ -202,7 +202,7 @@ TEST(Capture, TellsHowEachConstructionWent) {
         };
         EXPECT_TRUE(has(said, outing.said));
         EXPECT_TRUE(has(marked, outing.marked));
-        EXPECT_EQ(log.Problems().size(), outing.logged ? 1U : 0U);
+        EXPECT_TRUE(log.Problems().empty());
         EXPECT_TRUE(!outing.logged || log.Contains(outing.logged));
     }
 }
