@@ -126,6 +126,7 @@ TEST_F(SlabTest, TriangulatorMeshesGoOldestFirstAndToOneWorkerAtATime) {
     const Triangulation2DParameters small{.Boundary = VectorToVertex(FlatEllipse({20, 20}, {4, 4}, 12))};
     {
         std::vector<std::jthread> workers;
+        workers.reserve(Threads);
         for (int t = 0; t < Threads; ++t) {
             workers.emplace_back([&] {
                 for (int round = 0; round < 40; ++round) {
