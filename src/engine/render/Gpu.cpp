@@ -70,6 +70,11 @@ class AtlasTexture {
 public:
     void Sync() {
         glActiveTexture(GL_TEXTURE0 + AtlasUnit);
+        if (Atlas::TakeCleared()) {
+            glDeleteTextures(1, &_texture);
+            _texture = 0;
+            _height = 0;
+        }
         for (const auto& [x, y, bitmap] : Atlas::TakePatches()) {
             if (y + bitmap.height > _height) Grow(y + bitmap.height);
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,

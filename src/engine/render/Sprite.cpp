@@ -101,6 +101,7 @@ struct Shelves {
     int x = 0;
     int y = 0;
     int rowHeight = 0;
+    bool cleared = false;
 };
 
 // A clear border keeps neighbours from bleeding into each other.
@@ -170,6 +171,14 @@ Atlas::Region Atlas::Find(const std::string& key, const std::function<Bitmap()>&
 
 std::vector<Atlas::Patch> Atlas::TakePatches() {
     return std::exchange(Run::State<Shelves>().patches, {});
+}
+
+void Atlas::Clear() {
+    Run::State<Shelves>() = {.cleared = true};
+}
+
+bool Atlas::TakeCleared() {
+    return std::exchange(Run::State<Shelves>().cleared, false);
 }
 
 }  // namespace frelm

@@ -55,6 +55,10 @@ struct Patch {
 Region Find(const std::string& key, const std::function<Bitmap()>& paint);
 // What has been added since the last call.
 std::vector<Patch> TakePatches();
+// Forgets every picture. What is drawn next is painted again, into a texture that grows anew from nothing.
+void Clear();
+// Whether it has been cleared since the last call.
+bool TakeCleared();
 
 }  // namespace Atlas
 }  // namespace frelm

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/platform/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -53,6 +54,9 @@ void CarryOutPendingLoad() {
     if (!scene) return;
     Loading().Raise(scene->name);
     World::Get().Clear(World::Spare::RunLong);
+    // Texts that float over a match come in every size, and each size of a glyph takes room of its own; a scene starts
+    // with the pictures that it needs, rather than with all that the run has shown.
+    Atlas::Clear();
     Time::SetScale(1);
     State().active = scene->name;
     Build(scene->builder);

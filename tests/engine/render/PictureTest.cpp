@@ -189,6 +189,9 @@ TEST_F(PictureTest, SpritesOutlastTheGrowthOfTheAtlas) {
     Atlas::Find("filler", [] { return Bitmap{2040, 1500, std::vector<std::array<std::uint8_t, 4>>(2040 * 1500)}; });
     add(2, "#0000FF");
     EXPECT_EQ(Row(), "R...B");
+    // As at a scene load: the texture goes, and what is still shown is painted into a new one.
+    Atlas::Clear();
+    EXPECT_EQ(Row(), "R...B");
 }
 
 TEST_F(PictureTest, ParticlesShowAndFadeWithoutTouchingTheGamesChance) {
