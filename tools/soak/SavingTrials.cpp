@@ -40,12 +40,15 @@ Json Belongings() {
                         {"record", PlanetsData::GetData(world).score}};
 }
 
-// It begins with a purchase and a new record, which chance alone might not get to.
-void Play(const Profile& profile, std::uint64_t seed, const std::function<void()>& afterFrame) {
+// It begins with a purchase and a new record, which chance alone might not get to. The game stores once more as it
+// quits, after its last frame.
+void Play(const Profile& profile, std::uint64_t seed, const std::function<void()>& afterFrame,
+          const std::function<void()>& atQuit = {}) {
     constexpr int Inputs = 150;
     Session session(profile, Json::Parse(R"({"DifficultyConfig": {"BotCount": 3}})"), seed);
     afterFrame();
     Run::On(Run::Phase::Stored).Subscribe(afterFrame);
+    if (atQuit) Run::Quitting().Subscribe(atQuit);
     for (const char* command : {"press noAds.bar", "press store.confirm"}) session.Game().Execute(command);
     session.FindWayOn();
     for (const char* command : {"press play", "until /contestants/0/score > 0", "key M"})
@@ -59,13 +62,9 @@ void Play(const Profile& profile, std::uint64_t seed, const std::function<void()
 class History {
 public:
     explicit History(std::uint64_t seed) {
-        Play(Profile(), seed, [this] {
-            const Json now = Belongings();
-            for (const auto& [file, content] : *now.If<Json::Object>()) {
-                auto& changes = _files[file];
-                if (changes.empty() || changes.rbegin()->second != content) changes[Time::FrameCount()] = content;
-            }
-        });
+        // What quitting stores counts as the next frame's.
+        Play(
+            Profile(), seed, [this] { Record(Time::FrameCount()); }, [this] { Record(Time::FrameCount() + 1); });
     }
 
     // A frame in which one of the files changes, each file being as likely as the others.
@@ -83,6 +82,14 @@ public:
     }
 
 private:
+    void Record(Frame frame) {
+        const Json now = Belongings();
+        for (const auto& [file, content] : *now.If<Json::Object>()) {
+            auto& changes = _files[file];
+            if (changes.empty() || changes.rbegin()->second != content) changes[frame] = content;
+        }
+    }
+
     std::map<std::string, std::map<Frame, Json>> _files;
 };
 
