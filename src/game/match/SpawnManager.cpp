@@ -1,7 +1,6 @@
 #include "game/match/SpawnManager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/math/Random.h"
 #include "game/config/Constants.h"
@@ -90,9 +89,8 @@ std::vector<Vec2> SpawnManager::GetIsolatedSpawnPoints(const std::vector<Vec2>& 
     if (!isolated.empty()) return isolated;
     // Else the farthest, and any others as far but for rounding.
     const float longest = distance(farthest);
-    const float tolerance = std::max(1e-6f * longest, 8 * std::numeric_limits<float>::denorm_min());
     std::ranges::copy_if(candidates, std::back_inserter(isolated),
-                         [&](Vec2 place) { return longest - distance(place) <= tolerance; });
+                         [&](Vec2 place) { return distance(place) >= longest * (1 - 1e-6f); });
     return isolated;
 }
 

@@ -119,6 +119,8 @@ Capture::Outing MirrorCharacter::CurrentOuting() const {
 }
 
 Diagnostics MirrorCharacter::GeometryDiagnostics() const {
+    // A bot's constructions would be told to nobody.
+    if (!Owner || Owner.Get() != SpawnManager::Instance->MainPlayer.Get()) return {};
     const auto to = [owner = Owner](void (*hook)(const Character&, std::string_view)) {
         return [owner, hook](std::string_view text) {
             if (owner) hook(*owner, text);
@@ -130,7 +132,7 @@ Diagnostics MirrorCharacter::GeometryDiagnostics() const {
     return {.log = to(&GameManager::LogIfMainPlayer),
             .logError = to(&GameManager::LogErrorIfMainPlayer),
             .mark = pin,
-            .mainPlayer = Owner && Owner.Get() == SpawnManager::Instance->MainPlayer.Get()};
+            .mainPlayer = true};
 }
 
 void MirrorCharacter::DrawShape() {
