@@ -52,7 +52,11 @@ void SoundManager::Play(const ClipPtr& clip, bool loop, float pitch, float volum
         _audioSource = idle != _audioSources.end() ? idle : &Random::Pick(_audioSources);
     }
     // A dozen kills at once are one sound, not one a dozen times as loud.
-    const bool again = !loop && std::exchange(_startedInFrame[clip.get()], Time::FrameCount()) == Time::FrameCount();
+    bool again = false;
+    if (!loop) {
+        const auto [started, first] = _startedInFrame.try_emplace(clip.get(), Time::FrameCount());
+        again = !first && std::exchange(started->second, Time::FrameCount()) == Time::FrameCount();
+    }
     _audioSource->Play(clip, loop, pitch, again ? 0 : volume);
 }
 

@@ -103,8 +103,12 @@ void UIManager::OfferDoubledCollection() {
 
 void UIManager::CelebrateWin() {
     references.EndHeading->SetText(Localization::Translate("THE PLANET IS YOURS"));
-    if (SpawnManager::Instance->MainPlayer)
-        Tweens::PunchScale(Player().references.playerPercentContainer->Object(), Vec3::One, 1);
+    if (SpawnManager::Instance->MainPlayer) {
+        // Any elasticity of 1 or more swings back as far as the punch went out.
+        constexpr int Vibrato = 10;
+        constexpr float Elasticity = 8;
+        Tweens::PunchScale(Player().references.playerPercentContainer->Object(), Vec3::One, 1, Vibrato, Elasticity);
+    }
     SceneObject& confetti = references.Percent100Confetti->Object();
     confetti.SetPosition(Player().Object().Position());
     confetti.SetRotation(Camera::Main()->Object().Rotation() * Quat::AngleAxis(-90, Vec3::Right));

@@ -64,6 +64,7 @@ void BotController::OnCreate() {
 
 void BotController::OnFirstFrame() {
     _framesToHuntCheck = FramesToHuntCheck();
+    if (!_owner2d->Zones().empty()) _zone = _owner2d->Zones().front();
     _owner2d->Object().Get<SteeringFilter>()->perceiver = SteeringManager::Instance->SteeringPerceiver;
     _owner2d->PointAddedEv.Subscribe(*this, [this] { AddObstacle(); });
     _owner2d->ClearTrailEv.Subscribe(*this, [this] { RemoveObstacles(); });
@@ -115,10 +116,12 @@ void BotController::ChooseDestinations() {
     _waypoints = {out, wander, ChooseRandomWorldDest(wander), back};
 }
 
-// Home is its first zone. Should that be merged away, the next is; with none left it goes by the old outline.
+// Home is the zone that it started with, for good. One that is merged away keeps its last outline, which lies in or on
+// the territory that took it in.
 Vec2 BotController::ChooseRandomZoneDest() {
-    if (!_zone && !_owner2d->Zones().empty()) _zone = _owner2d->Zones().front();
-    return _zone.IsReadable() ? Random::Pick(_zone->ZonePoints())->worldPosition2D : Vec2{};
+    if (!_zone.IsReadable() && !_owner2d->Zones().empty()) _zone = _owner2d->Zones().front();
+    if (!_zone.IsReadable() || _zone->ZonePoints().empty()) return {};
+    return Random::Pick(_zone->ZonePoints())->worldPosition2D;
 }
 
 void BotController::CheckHunting() {

@@ -25,9 +25,11 @@ void AddQuad(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal) {
 
 Dig::Dig(frelm::FlatZone& zone, SceneObject& container)
     : _flatZone(zone), _zoneOwner(zone.Owner), _container(container) {
-    const Color color = _zoneOwner->ColorItem ? _zoneOwner->ColorItem->shadowColor : Color::White;
+    // The walls are cut out of the owner's own slab, so they take its colour, and the light shades them.
+    const Color color = _zoneOwner->ColorItem ? _zoneOwner->ColorItem->zoneColor : Color::White;
     sideMaterial = Share({.colors = {{"_Color", color}}});
     topMaterial = Share({.shader = "unlit",
+                         .colors = {{"_Color", color}},
                          .floats = {{"_Stencil", static_cast<float>(_zoneOwner->OwnerId + 1)},
                                     {"_StencilComp", StencilAlways},
                                     {"_StencilOp", StencilReplace}},

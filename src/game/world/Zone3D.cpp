@@ -1,5 +1,8 @@
 #include "game/world/Zone3D.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/scene/Time.h"
 #include "game/config/Constants.h"
 #include "game/config/Layers.h"
@@ -21,17 +24,33 @@ bool RunsAlongBorder(Vec2 a, Vec2 b) {
     return (a.x == b.x && onBorder(a.x)) || (a.y == b.y && onBorder(a.y));
 }
 
+PointPtr SurfaceAt(Vec2 flat, bool onBridge) {
+    PointPtr point = ActualWorld().SampleSurface(flat / FlatSize);
+    point->worldPosition2D = flat;
+    point->holeyZonePoint = onBridge;
+    return point;
+}
+
+// A keyhole that was built round a loop leaves it over a bridge to the seam, runs round the whole square, and comes
+// back: its corners are keyhole points too. The ground on both sides of the bridge is the zone's, so it is shown as the
+// square less the loop, with a wall round the loop alone.
+std::optional<PointList> LoopOfKeyhole(const FlatZone& zone) {
+    const PointList& points = zone.ZonePoints();
+    if (!zone.IsHoley ||
+        std::ranges::none_of(points, [](const PointPtr& p) { return p->holeyZonePoint && p->isCorner; }))
+        return std::nullopt;
+    PointList loop;
+    std::ranges::copy_if(points, std::back_inserter(loop),
+                         [](const PointPtr& p) { return !p->holeyZonePoint && !p->isEdgeOfTheWorld; });
+    if (loop.size() < 3) return std::nullopt;
+    return loop;
+}
+
 }  // namespace
 
 PointList Zone3D::AddOutsideWorldPointForJunction(const PointList& outline) {
     // In flat units, and about the planet's own grid. Edges along the border are split by its points.
     constexpr float LongestEdge = 1.2f;
-    const auto sample = [](Vec2 flat, bool onBridge) {
-        PointPtr point = ActualWorld().SampleSurface(flat / FlatSize);
-        point->worldPosition2D = flat;
-        point->holeyZonePoint = onBridge;
-        return point;
-    };
     PointList result;
     for (std::size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++) {
         const Point& point = *outline[i];
@@ -42,10 +61,10 @@ PointList Zone3D::AddOutsideWorldPointForJunction(const PointList& outline) {
         const bool forward = std::pair(from.x, from.y) < std::pair(to.x, to.y);
         for (int step = 1; step < steps; ++step) {
             const float t = static_cast<float>(forward ? step : steps - step) / static_cast<float>(steps);
-            result.push_back(sample(forward ? Lerp(from, to, t) : Lerp(to, from, t),
-                                    point.holeyZonePoint && outline[previous]->holeyZonePoint));
+            result.push_back(SurfaceAt(forward ? Lerp(from, to, t) : Lerp(to, from, t),
+                                       point.holeyZonePoint && outline[previous]->holeyZonePoint));
         }
-        result.push_back(point.isEdgeOfTheWorld ? sample(to, point.holeyZonePoint) : outline[i]);
+        result.push_back(point.isEdgeOfTheWorld ? SurfaceAt(to, point.holeyZonePoint) : outline[i]);
     }
     return result;
 }
@@ -76,8 +95,15 @@ void Zone3D::Generate(frelm::FlatZone& flatZone, std::shared_ptr<const VertexLis
                                        {"_startHight", StartHeight}};
     ChangeZoneOwner();
 
-    const PointList outline = AddOutsideWorldPointForJunction(flatZone.ZonePoints());
-    TriangulationAPI::Triangulate2DAsync(*this, {std::move(planetPoints), VectorToVertex(outline)},
+    const std::optional<PointList> loop = LoopOfKeyhole(flatZone);
+    const PointList outline = AddOutsideWorldPointForJunction(loop ? *loop : flatZone.ZonePoints());
+    Triangulation2DParameters slab{.Points = std::move(planetPoints), .Boundary = VectorToVertex(outline)};
+    if (loop) {
+        const PointList square{SurfaceAt({0, 0}, false), SurfaceAt({FlatSize, 0}, false),
+                               SurfaceAt({FlatSize, FlatSize}, false), SurfaceAt({0, FlatSize}, false)};
+        slab.Holes = {std::exchange(slab.Boundary, VectorToVertex(square))};
+    }
+    TriangulationAPI::Triangulate2DAsync(*this, std::move(slab),
                                          [this, completed = std::move(completed)](const auto& geometry) {
                                              ShowSlab(geometry);
                                              if (_hasGrownIn) Replace();

@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "engine/audio/Audio.h"
+#include "engine/scene/Time.h"
 #include "game/config/FeatureManager.h"
 #include "game/config/PellomirsConfigs.h"
 #include "game/config/RemoteConfigsLoader.h"
@@ -134,6 +138,24 @@ TEST_F(ConfigTest, FiftySoundsPlayAtOnceAndAreStoppedByClip) {
     EXPECT_EQ(sounds.PlayingCount(), 50);
     sounds.StopSound(&Sounds::FeverLoop);
     EXPECT_EQ(sounds.PlayingCount(), 0);
+}
+
+// The loudest sample of what the manager plays over the next half second.
+int LoudestOfNextHalfSecond() {
+    return std::ranges::max(Audio::Listen(AudioClip::SampleRate / 2));
+}
+
+TEST_F(ConfigTest, AClipSoundsOnceAFrameFromTheVeryFirstFrame) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    SoundManager& sounds = AddSounds();
+    ASSERT_EQ(Time::FrameCount(), 0);
+    sounds.Play(&Sounds::Kill);
+    const int once = LoudestOfNextHalfSecond();
+    EXPECT_GT(once, 1000);
+
+    Run::Step();
+    for (int i = 0; i < 12; ++i) sounds.Play(&Sounds::Kill);
+    EXPECT_NEAR(LoudestOfNextHalfSecond(), once, once / 20);
 }
 
 TEST_F(ConfigTest, SoundThatIsTurnedOffStaysOff) {

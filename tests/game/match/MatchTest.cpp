@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -7,6 +9,7 @@
 #include "game/match/PickUps.h"
 #include "game/planet/PlanetManager.h"
 #include "sdk/Tamblor.h"
+#include "support/FlatFigures.h"
 
 namespace frelm {
 namespace {
@@ -308,6 +311,36 @@ TEST_F(MatchTest, ABotHuntsThePlayersTrailUnlessItIsInFever) {
         Step(150);
         EXPECT_EQ(player->Dead(), !fever);
     }
+}
+
+// A zone that is gone keeps its last outline, and the bot keeps to that rather than to the ground it owns now.
+TEST_F(MatchTest, ABotWhoseHomeIsGoneStillComesBackToItsOutline) {
+    Begin();
+    const auto bot = AddBot(Near(0.08f, 0));
+    BotController& brain = *bot->Object().Get<BotController>();
+    brain.SetEnabled(true);
+    Step();
+    const Handle<FlatZone> home = TwinOf(bot).Zones().front();
+    const PointList outline = home->ZonePoints();
+    const Rect box = Outline::Box(outline);
+    const Rect elsewhere{{box.max.x + 12, box.min.y}, {box.max.x + 18, box.max.y}};  // beyond a wander's reach
+    TwinOf(bot).Adopt(Figures::Block(elsewhere));
+    Step();
+    ASSERT_FALSE(home);
+
+    // The rest of the plan that it made at home, and the start of the next: out, two wanders and back, then out.
+    std::vector<Vec2> destinations;
+    for (int frame = 0; frame < 25 * 60 && destinations.size() < 5; ++frame) {
+        const Vec2 destination = brain.GetCurrentDestination();
+        if (destinations.empty() || destinations.back() != destination) destinations.push_back(destination);
+        Step();
+    }
+    ASSERT_EQ(destinations.size(), 5U);
+    const auto onOutline = [&outline](Vec2 place) {
+        return std::ranges::any_of(outline, [place](const PointPtr& point) { return point->worldPosition2D == place; });
+    };
+    EXPECT_GE(std::ranges::count_if(destinations, onOutline), 2);
+    EXPECT_TRUE(std::ranges::none_of(destinations, [&elsewhere](Vec2 place) { return elsewhere.Contains(place); }));
 }
 
 }  // namespace

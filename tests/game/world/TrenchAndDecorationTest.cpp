@@ -4,6 +4,7 @@
 #include "game/config/Layers.h"
 #include "game/match/MatchFixture.h"
 #include "game/planet/PlanetManager.h"
+#include "game/skins/Skin.h"
 #include "game/world/DigController.h"
 #include "game/world/SkinZoneECS.h"
 
@@ -51,6 +52,8 @@ TEST_F(TrenchTest, AWalkThroughARivalLeavesOneTrenchFromRimToRimUntilHome) {
         for (const Vec3 vertex : part->mesh->Vertices()) ASSERT_LT(Distance(vertex, middle), Radius + 1);
         if (part->material->stencilOnly) {
             EXPECT_EQ(part->material->floats.at("_Stencil"), rival->OwnerId + 1);
+        } else {
+            EXPECT_EQ(part->material->colors.at("_Color"), rival->ColorItem->zoneColor) << "the walls are the slab's";
         }
     }
 
