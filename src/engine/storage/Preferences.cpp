@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <utility>
 
+#include "engine/platform/Log.h"
 #include "engine/scene/Run.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
@@ -25,12 +30,26 @@ std::atomic<bool> changed;
 std::atomic<bool> failed;
 std::atomic<int> framesToWait;
 
+// A whole number reads as an int whether or not it was written with a fraction, and any number as a float.
+template <class T>
+std::optional<T> Converted(const Value& value) {
+    if (const T* same = std::get_if<T>(&value)) return *same;
+    if constexpr (std::is_same_v<T, int>) {
+        const float* number = std::get_if<float>(&value);
+        // 2^31 is the first float above INT_MAX
+        if (number && std::trunc(*number) == *number && *number >= INT_MIN && *number < 2147483648.0f)
+            return static_cast<int>(*number);
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (const int* number = std::get_if<int>(&value)) return static_cast<float>(*number);
+    }
+    return std::nullopt;
+}
+
 template <class T>
 T Get(const std::string& key, const T& fallback) {
     const std::scoped_lock lock(mutex);
     const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    return found == values.end() ? fallback : Converted<T>(found->second).value_or(fallback);
 }
 
 void Set(const std::string& key, const Value& value) {
@@ -48,19 +67,35 @@ void Flush() {
     });
 }
 
-void ReadAll(const JsonReader& file) {
+std::optional<Value> Readable(const Json& value) {
+    if (const auto* whole = value.If<std::int64_t>()) {
+        if (std::in_range<int>(*whole)) return static_cast<int>(*whole);
+    } else if (const auto number = value.Number()) {
+        if (std::abs(*number) <= std::numeric_limits<float>::max()) return static_cast<float>(*number);
+    } else if (const auto* text = value.If<std::string>()) {
+        return *text;
+    }
+    return std::nullopt;
+}
+
+// A value that no preference can hold is left out alone, so that one edit by hand costs no more than itself.
+bool ReadAll(const JsonReader& file) {
     std::map<std::string, Value> read;
-    for (const auto& [key, value] : file.Members()) {
-        if (value.Value().If<std::int64_t>()) {
-            read[key] = value.As<int>();
-        } else if (value.Value().Number()) {
-            read[key] = value.As<float>();
-        } else {
-            read[key] = value.As<std::string>();
+    bool complete = true;
+    for (const auto& [key, member] : file.Members()) {
+        if (auto value = Readable(member.Value())) {
+            read[key] = std::move(*value);
+            continue;
         }
+        std::string shown = member.Value().Dump();
+        if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+        Log::Warning("{}: {} holds {}, which no preference can hold; going on without it", Files::DataPath(FileName),
+                     Json(key).Dump(), shown);
+        complete = false;
     }
     const std::scoped_lock lock(mutex);
     values = std::move(read);
+    return complete;
 }
 
 }  // namespace
@@ -68,7 +103,10 @@ void ReadAll(const JsonReader& file) {
 void Open() {
     DeleteAll();
     changed = failed = false;
-    Files::Load(FileName, ReadAll);
+    bool complete = true;
+    Files::Load(FileName, [&complete](const JsonReader& file) { complete = ReadAll(file); });
+    // Rewritten soon, so that what was left out is not found again at every start.
+    if (!complete && Files::KeepCopyAside(FileName)) changed = true;
     Run::On(Run::Phase::Stored).Subscribe([] {
         if (framesToWait > 0) --framesToWait;
         if (framesToWait == 0) Flush();

@@ -1,4 +1,5 @@
 #include <climits>
+#include <filesystem>
 #include <thread>
 
 #include <fcntl.h>
@@ -49,7 +50,7 @@ TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoScratch) {
 TEST_F(StorageTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
     const std::string path = Files::DataPath("preferences.json");
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"COINS": 5, "cut)", ".damaged"}, {R"({"COINS": 5, "odd": []})", ".damaged2"}, {"", ".damaged3"}};
+        {R"({"COINS": 5, "cut)", ".damaged"}, {R"([{"COINS": 5}])", ".damaged2"}, {"", ".damaged3"}};
     for (const auto& [content, suffix] : cases) {
         Files::WriteSafely(path, content);
         Restart();
@@ -89,10 +90,54 @@ TEST_F(StorageTest, PreferencesKeepTheirValuesAndTypesOverARestart) {
     EXPECT_EQ(Preferences::GetInt("whole"), INT_MAX);
     EXPECT_EQ(Preferences::GetFloat("fraction"), 0.1f);
     EXPECT_EQ(Preferences::GetFloat("round"), 3);
-    EXPECT_EQ(Preferences::GetInt("round", -1), -1);
+    EXPECT_EQ(Preferences::GetInt("round", -1), 3);
+    EXPECT_EQ(Preferences::GetInt("fraction", -1), -1);
+    EXPECT_EQ(Preferences::GetFloat("whole"), static_cast<float>(INT_MAX));
+    EXPECT_EQ(Preferences::GetInt("name", -1), -1);
     EXPECT_EQ(Preferences::GetString("name"), "\"é\\ 星\n");
     EXPECT_FALSE(Preferences::HasKey("gone"));
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+TEST_F(StorageTest, AWholeNumberWrittenWithAFractionIsAnInt) {
+    Files::WriteSafely(Files::DataPath("preferences.json"), R"({"COINS": 3005.0, "big": 3e9, "low": -2147483648.0})");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("COINS", 75), 3005);
+    EXPECT_EQ(Preferences::GetInt("big", 75), 75);
+    EXPECT_EQ(Preferences::GetFloat("big"), 3e9f);
+    EXPECT_EQ(Preferences::GetInt("low"), INT_MIN);
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+    EXPECT_FALSE(Files::Exists(Files::DataPath("preferences.json.damaged")));
+}
+
+// Whatever the value and wherever it stands, it costs nothing but itself; the file is kept as it was, and the next
+// start finds nothing wrong.
+TEST_F(StorageTest, AValueThatNoPreferenceCanHoldIsLeftOutAlone) {
+    const std::string path = Files::DataPath("preferences.json");
+    for (const char* bad : {"1e39", "-1e39", "2147483648", "-2147483649", "true", "[3005]", "{}", "null"}) {
+        for (const char* key : {"COINS", "odd"}) {
+            SCOPED_TRACE(fmt::format("{}: {}", key, bad));
+            const std::string text = fmt::format(
+                R"({{"StarsPref": 4, "{}": {}, "SkinPref": "blue", "SCORE_TOTAL": 2.5, "COINS": 3005}})", key, bad);
+            Files::WriteSafely(path, text);
+            Restart();
+            EXPECT_EQ(Preferences::GetInt("StarsPref"), 4);
+            EXPECT_EQ(Preferences::GetString("SkinPref"), "blue");
+            EXPECT_EQ(Preferences::GetFloat("SCORE_TOTAL"), 2.5f);
+            EXPECT_EQ(Preferences::GetInt("COINS", 75), 3005);
+            EXPECT_FALSE(Preferences::HasKey("odd"));
+            EXPECT_THAT(log.Problems(),
+                        ElementsAre(HasSubstr(fmt::format(R"("{}" holds {})", key, Json::Parse(bad).Dump()))));
+            EXPECT_EQ(Files::Read(path + ".damaged"), text);
+
+            Run::Step(60);
+            Restart();
+            EXPECT_EQ(Preferences::GetInt("COINS", 75), 3005);
+            EXPECT_EQ(log.Problems().size(), 1) << "the file was written anew";
+            std::filesystem::remove(path + ".damaged");
+            log.Clear();
+        }
+    }
 }
 
 TEST_F(StorageTest, ChangesFromAnyThreadReachTheDiskWithinASecond) {
