@@ -156,8 +156,8 @@ bool Load(std::string_view name, const std::function<void(const JsonReader&)>& r
     }
 }
 
-bool KeepCopyAside(std::string_view name) {
-    const std::string path = DataPath(name);
+bool KeepCopyAside(const std::string& path) {
+    if (!Exists(path)) return false;
     const std::string aside = AsidePath(path);
     const auto text = Read(path);
     if (!text || !WriteSafely(aside, *text)) {

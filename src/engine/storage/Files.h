@@ -34,8 +34,8 @@ std::string UserFolder(const char* variable, std::string_view fallback);
 // say by throwing DataError: that is logged, and the file is moved aside, never overwritten.
 bool Load(std::string_view name, const std::function<void(const JsonReader&)>& read);
 // For a reader that had to leave out part of a file: keeps a copy of it, as it is, where `Load` would have moved it,
-// before it is written anew. False when no copy could be made, which is logged.
-bool KeepCopyAside(std::string_view name);
+// before it is written anew. False when there is none, and when no copy could be made, which is logged. Any thread.
+bool KeepCopyAside(const std::string& path);
 
 // Runs `write` on the disk's own thread, after those handed over before. All are done when the run has ended.
 void InBackground(std::function<void()> write);

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -29,6 +30,17 @@ std::map<std::string, Value> values;
 std::atomic<bool> changed;
 std::atomic<bool> failed;
 std::atomic<int> framesToWait;
+std::string path;
+bool keptAside;  // this run
+
+std::string Shown(const Json& value) {
+    std::string shown = value.Dump();
+    return shown.size() > 40 ? shown.substr(0, 37) + "..." : shown;
+}
+
+Json ToJson(const Value& value) {
+    return std::visit([](const auto& v) { return Json(v); }, value);
+}
 
 // A whole number reads as an int whether or not it was written with a fraction, and any number as a float.
 template <class T>
@@ -46,10 +58,24 @@ std::optional<T> Converted(const Value& value) {
 }
 
 template <class T>
+constexpr const char* TypeName = std::is_same_v<T, int>     ? "whole number"
+                                 : std::is_same_v<T, float> ? "number"
+                                                            : "text";
+
+// A value of another type than asked for is dropped as one that no preference can hold is at reading, once the file
+// is kept aside as it is: any version of the file on the disk holds the value, which has not changed since.
+template <class T>
 T Get(const std::string& key, const T& fallback) {
     const std::scoped_lock lock(mutex);
     const auto found = values.find(key);
-    return found == values.end() ? fallback : Converted<T>(found->second).value_or(fallback);
+    if (found == values.end()) return fallback;
+    if (const auto value = Converted<T>(found->second)) return *value;
+    Log::Warning("{}: {} holds {}, which is no {}; going on without it", path, Json(key).Dump(),
+                 Shown(ToJson(found->second)), TypeName<T>);
+    if (!keptAside) keptAside = Files::KeepCopyAside(path);
+    values.erase(found);
+    changed = true;
+    return fallback;
 }
 
 void Set(const std::string& key, const Value& value) {
@@ -87,10 +113,8 @@ bool ReadAll(const JsonReader& file) {
             read[key] = std::move(*value);
             continue;
         }
-        std::string shown = member.Value().Dump();
-        if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-        Log::Warning("{}: {} holds {}, which no preference can hold; going on without it", Files::DataPath(FileName),
-                     Json(key).Dump(), shown);
+        Log::Warning("{}: {} holds {}, which no preference can hold; going on without it", path, Json(key).Dump(),
+                     Shown(member.Value()));
         complete = false;
     }
     const std::scoped_lock lock(mutex);
@@ -103,10 +127,12 @@ bool ReadAll(const JsonReader& file) {
 void Open() {
     DeleteAll();
     changed = failed = false;
+    path = Files::DataPath(FileName);
     bool complete = true;
     Files::Load(FileName, [&complete](const JsonReader& file) { complete = ReadAll(file); });
     // Rewritten soon, so that what was left out is not found again at every start.
-    if (!complete && Files::KeepCopyAside(FileName)) changed = true;
+    keptAside = !complete && Files::KeepCopyAside(path);
+    if (keptAside) changed = true;
     Run::On(Run::Phase::Stored).Subscribe([] {
         if (framesToWait > 0) --framesToWait;
         if (framesToWait == 0) Flush();
@@ -133,8 +159,7 @@ bool HasKey(const std::string& key) {
 Json All() {
     const std::scoped_lock lock(mutex);
     Json::Object all;
-    for (const auto& [key, value] : values)
-        all.emplace_back(key, std::visit([](const auto& v) { return Json(v); }, value));
+    for (const auto& [key, value] : values) all.emplace_back(key, ToJson(value));
     return all;
 }
 

@@ -5,7 +5,8 @@
 #include "engine/storage/Json.h"
 
 // Small stored values, which any thread may read and write. A whole number reads as an int, even when it was written
-// with a fraction, and any number reads as a float; a value of another type than asked for reads as absent.
+// with a fraction, and any number reads as a float. A value of another type than asked for reads as absent, and is
+// dropped with a warning, once the file as it was is kept aside.
 //
 // Changes reach the disk within a second, and at pause, scene load and exit. They are taken only between frames, so
 // that what one frame changes, such as a price paid and a skin bought, is stored together or not at all.
