@@ -56,7 +56,7 @@ bool WriteAll(const Descriptor& file, std::string_view content) {
     return true;
 }
 
-// One that no earlier damage has taken.
+// The first name beside the file that no earlier copy has taken.
 std::string AsidePath(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int i = 2; Exists(aside); ++i) aside = fmt::format("{}.damaged{}", path, i);
