@@ -372,6 +372,39 @@ TEST_F(Services, TheAnalyticsFileKeepsTheNewestWholeLines) {
     EXPECT_THAT(lines, HasSubstr(R"({"event":"19")"));
 }
 
+// An event that alone fills the whole file takes the place of all the others; one byte more, and it is left out.
+TEST_F(Services, AnEventLargerThanTheWholeFileIsDroppedAndTheOthersStay) {
+    const auto logged = [] {
+        Files::WaitForBackground();
+        return Files::Read(Files::DataPath(AnalyticsFile::FileName)).value_or("");
+    };
+    PrivacyCore::Instance().SetConsent({.analytics = true});
+    Tamblor::TrackCustomEvent("before");
+    Restart();
+    log.Clear();
+    Initialise(fmt::format(R"({{"cohort": "{}"}})", std::string(70'000, 'c')));
+    Tamblor::TrackCustomEvent("after");
+    std::string lines = logged();
+    EXPECT_THAT(lines, testing::StartsWith(R"({"event":"before")"));
+    EXPECT_THAT(lines, HasSubstr(R"({"event":"after")"));
+    EXPECT_EQ(std::ranges::count(lines, '\n'), 2);
+    EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr(R"(dropping the event "launch")")));
+
+    AnalyticsFile file;
+    const auto sized = [](std::size_t bytes) {
+        const std::string empty = Json(Json::Object{{"event", "big"}, {"padding", ""}}).Dump();
+        return Json::Object{{"event", "big"}, {"padding", std::string(bytes - empty.size() - 1, 'x')}};
+    };
+    log.Clear();
+    file.Send(sized(AnalyticsFile::MaxBytes + 1));
+    EXPECT_EQ(logged(), lines);
+    EXPECT_EQ(log.Problems().size(), 1);
+    file.Send(sized(AnalyticsFile::MaxBytes));
+    lines = logged();
+    EXPECT_EQ(lines.size(), AnalyticsFile::MaxBytes);
+    EXPECT_EQ(Json::Parse(lines)["event"], "big");
+}
+
 TEST_F(Services, HouseAdvertisementsSpeakThePlayersLanguage) {
     std::vector<std::string> titles;
     for (const HouseAd& ad : HouseAds::Get().all) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <istream>
 #include <map>
+#include <ostream>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -228,9 +231,16 @@ Json Playtest::Execute(const std::string& line) {
 }
 
 void Playtest::Step() {
-    Workers::WaitForAll();
-    Run::Step();
-    _match.Observe();
+    if (_frameFailure) throw FrameFailure("no frame runs after one that failed: " + *_frameFailure);
+    try {
+        Workers::WaitForAll();
+        Run::Step();
+        _match.Observe();
+    } catch (const std::exception& error) {
+        throw FrameFailure(_frameFailure.emplace(error.what()));
+    } catch (...) {
+        throw FrameFailure(_frameFailure.emplace("a frame failed with an exception of unknown type"));
+    }
 }
 
 Json Playtest::State() const {
@@ -312,6 +322,33 @@ Json Playtest::Hunt() {
         if (const auto prey = _match.NearestPrey()) _pilot.SteerTowards(_match.Player(), *prey);
         return std::nullopt;
     });
+}
+
+namespace {
+
+// A comment runs from a # that begins a word to the end of the line.
+std::string Command(const std::string& line) {
+    const std::string code = line.substr(0, (" " + line).find(" #"));
+    return code.substr(0, code.find_last_not_of(" \t\r") + 1);
+}
+
+}  // namespace
+
+int Converse(Playtest& game, std::istream& input, std::ostream& answers, const std::string& script) {
+    std::string line;
+    for (int number = 1; std::getline(input, line); ++number) {
+        const std::string command = Command(line);
+        if (command.empty()) continue;
+        try {
+            answers << game.Execute(command).Dump() << std::endl;
+        } catch (const std::exception& error) {
+            answers << Json(Json::Object{{"error", error.what()}}).Dump() << std::endl;
+            if (script.empty() && dynamic_cast<const DataError*>(&error)) continue;
+            fmt::print(stderr, "{}:{}: {}\n", script.empty() ? "standard input" : script, number, error.what());
+            return EXIT_FAILURE;
+        }
+    }
+    return EXIT_SUCCESS;
 }
 
 }  // namespace frelm

@@ -56,9 +56,15 @@ bool WriteAll(const Descriptor& file, std::string_view content) {
     return true;
 }
 
-void MoveAside(const std::string& path, std::string_view problem) {
+// The first name beside the file that no earlier copy has taken.
+std::string AsidePath(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int i = 2; Exists(aside); ++i) aside = fmt::format("{}.damaged{}", path, i);
+    return aside;
+}
+
+void MoveAside(const std::string& path, std::string_view problem) {
+    const std::string aside = AsidePath(path);
     const bool moved = rename(path.c_str(), aside.c_str()) == 0;
     Log::Error("{}: {}; going on without it{}", path, problem, moved ? ", and keeping it as " + aside : "");
 }
@@ -148,6 +154,18 @@ bool Load(std::string_view name, const std::function<void(const JsonReader&)>& r
         MoveAside(path, error.what());
         return false;
     }
+}
+
+bool KeepCopyAside(const std::string& path) {
+    if (!Exists(path)) return false;
+    const std::string aside = AsidePath(path);
+    const auto text = Read(path);
+    if (!text || !WriteSafely(aside, *text)) {
+        Log::Error("{}: could not keep a copy as {}", path, aside);
+        return false;
+    }
+    Log::Info("{}: keeping it as it was as {}", path, aside);
+    return true;
 }
 
 void InBackground(std::function<void()> write) {

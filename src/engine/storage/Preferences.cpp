@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <utility>
 
+#include "engine/platform/Log.h"
 #include "engine/scene/Run.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
@@ -24,13 +29,52 @@ std::map<std::string, Value> values;
 std::atomic<bool> changed;
 std::atomic<bool> failed;
 std::atomic<int> framesToWait;
+std::string path;
+bool keptAside;  // this run
 
+std::string Shown(const Json& value) {
+    std::string shown = value.Dump();
+    return shown.size() > 40 ? shown.substr(0, 37) + "..." : shown;
+}
+
+Json ToJson(const Value& value) {
+    return std::visit([](const auto& v) { return Json(v); }, value);
+}
+
+// A whole number reads as an int whether or not it was written with a fraction, and any number as a float.
+template <class T>
+std::optional<T> Converted(const Value& value) {
+    if (const T* same = std::get_if<T>(&value)) return *same;
+    if constexpr (std::is_same_v<T, int>) {
+        const float* number = std::get_if<float>(&value);
+        // 2^31 is the first float above INT_MAX
+        if (number && std::trunc(*number) == *number && *number >= INT_MIN && *number < 2147483648.0f)
+            return static_cast<int>(*number);
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (const int* number = std::get_if<int>(&value)) return static_cast<float>(*number);
+    }
+    return std::nullopt;
+}
+
+template <class T>
+constexpr const char* TypeName = std::is_same_v<T, int>     ? "whole number"
+                                 : std::is_same_v<T, float> ? "number"
+                                                            : "text";
+
+// A value of another type than asked for is dropped as one that no preference can hold is at reading, once the file
+// is kept aside as it is: any version of the file on the disk holds the value, which has not changed since.
 template <class T>
 T Get(const std::string& key, const T& fallback) {
     const std::scoped_lock lock(mutex);
     const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    if (found == values.end()) return fallback;
+    if (const auto value = Converted<T>(found->second)) return *value;
+    Log::Warning("{}: {} holds {}, which is no {}; going on without it", path, Json(key).Dump(),
+                 Shown(ToJson(found->second)), TypeName<T>);
+    if (!keptAside) keptAside = Files::KeepCopyAside(path);
+    values.erase(found);
+    changed = true;
+    return fallback;
 }
 
 void Set(const std::string& key, const Value& value) {
@@ -48,19 +92,33 @@ void Flush() {
     });
 }
 
-void ReadAll(const JsonReader& file) {
+std::optional<Value> Readable(const Json& value) {
+    if (const auto* whole = value.If<std::int64_t>()) {
+        if (std::in_range<int>(*whole)) return static_cast<int>(*whole);
+    } else if (const auto number = value.Number()) {
+        if (std::abs(*number) <= std::numeric_limits<float>::max()) return static_cast<float>(*number);
+    } else if (const auto* text = value.If<std::string>()) {
+        return *text;
+    }
+    return std::nullopt;
+}
+
+// A value that no preference can hold is left out alone, so that one edit by hand costs no more than itself.
+bool ReadAll(const JsonReader& file) {
     std::map<std::string, Value> read;
-    for (const auto& [key, value] : file.Members()) {
-        if (value.Value().If<std::int64_t>()) {
-            read[key] = value.As<int>();
-        } else if (value.Value().Number()) {
-            read[key] = value.As<float>();
-        } else {
-            read[key] = value.As<std::string>();
+    bool complete = true;
+    for (const auto& [key, member] : file.Members()) {
+        if (auto value = Readable(member.Value())) {
+            read[key] = std::move(*value);
+            continue;
         }
+        Log::Warning("{}: {} holds {}, which no preference can hold; going on without it", path, Json(key).Dump(),
+                     Shown(member.Value()));
+        complete = false;
     }
     const std::scoped_lock lock(mutex);
     values = std::move(read);
+    return complete;
 }
 
 }  // namespace
@@ -68,7 +126,12 @@ void ReadAll(const JsonReader& file) {
 void Open() {
     DeleteAll();
     changed = failed = false;
-    Files::Load(FileName, ReadAll);
+    path = Files::DataPath(FileName);
+    bool complete = true;
+    Files::Load(FileName, [&complete](const JsonReader& file) { complete = ReadAll(file); });
+    // Rewritten soon, so that what was left out is not found again at every start.
+    keptAside = !complete && Files::KeepCopyAside(path);
+    if (keptAside) changed = true;
     Run::On(Run::Phase::Stored).Subscribe([] {
         if (framesToWait > 0) --framesToWait;
         if (framesToWait == 0) Flush();
@@ -95,8 +158,7 @@ bool HasKey(const std::string& key) {
 Json All() {
     const std::scoped_lock lock(mutex);
     Json::Object all;
-    for (const auto& [key, value] : values)
-        all.emplace_back(key, std::visit([](const auto& v) { return Json(v); }, value));
+    for (const auto& [key, value] : values) all.emplace_back(key, ToJson(value));
     return all;
 }
 

@@ -4,13 +4,16 @@
 
 #include "engine/storage/Json.h"
 
-// Small stored values, which any thread may read and write. A value of another type than asked for reads as absent.
+// Small stored values, which any thread may read and write. A whole number reads as an int, even when it was written
+// with a fraction, and any number reads as a float. A value of another type than asked for reads as absent, and is
+// dropped with a warning, once the file as it was is kept aside.
 //
 // Changes reach the disk within a second, and at pause, scene load and exit. They are taken only between frames, so
 // that what one frame changes, such as a price paid and a skin bought, is stored together or not at all.
 namespace frelm::Preferences {
 
-// Reads them from the open data folder, and keeps them there for the rest of the run.
+// Reads them from the open data folder, and keeps them there for the rest of the run. A value in the file that is no
+// int, float or text is left out alone, with a warning, and the file as it was is kept aside before it is rewritten.
 void Open();
 
 int GetInt(const std::string& key, int fallback = 0);

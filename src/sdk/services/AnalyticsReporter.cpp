@@ -1,6 +1,7 @@
 #include "sdk/services/AnalyticsReporter.h"
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Run.h"
 #include "engine/storage/Files.h"
 #include "sdk/analytics/AnalyticsSessionManager.h"
@@ -10,10 +11,19 @@
 namespace frelm {
 
 void AnalyticsFile::Send(const Json& event) {
+    const std::string line = event.Dump() + '\n';
+    if (line.size() > MaxBytes) {
+        const Json* name = event.Find("event");
+        Log::Warning("Analytics: dropping the event {}, which at {} bytes is larger than the whole log",
+                     name ? name->Dump() : "without a name", line.size());
+        return;
+    }
     const std::string path = Files::DataPath(FileName);
     if (!_lines) _lines = Files::Read(path).value_or("");
     if (!_lines->empty() && !_lines->ends_with('\n')) *_lines += '\n';  // a file that was cut short
-    *_lines += event.Dump() + '\n';
+    *_lines += line;
+    // The first newline from here on ends the shortest run of whole old lines whose removal makes room; the new
+    // line, which fits, begins after it.
     if (_lines->size() > MaxBytes) _lines->erase(0, _lines->find('\n', _lines->size() - MaxBytes - 1) + 1);
     Files::InBackground([path, lines = *_lines] { Files::WriteSafely(path, lines); });
 }

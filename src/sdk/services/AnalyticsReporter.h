@@ -15,7 +15,8 @@ public:
     virtual void Send(const Json& event) = 0;
 };
 
-// A file in the data folder, an event a line. The oldest lines give way when it is full.
+// A file in the data folder, an event a line. The oldest lines give way, whole, when it is full; an event larger than
+// the whole file is left out, with a warning.
 class AnalyticsFile final : public IAnalyticsSink {
 public:
     static constexpr const char* FileName = "analytics.jsonl";

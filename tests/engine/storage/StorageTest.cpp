@@ -1,4 +1,5 @@
 #include <climits>
+#include <filesystem>
 #include <thread>
 
 #include <fcntl.h>
@@ -49,7 +50,7 @@ TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoScratch) {
 TEST_F(StorageTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
     const std::string path = Files::DataPath("preferences.json");
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"COINS": 5, "cut)", ".damaged"}, {R"({"COINS": 5, "odd": []})", ".damaged2"}, {"", ".damaged3"}};
+        {R"({"COINS": 5, "cut)", ".damaged"}, {R"([{"COINS": 5}])", ".damaged2"}, {"", ".damaged3"}};
     for (const auto& [content, suffix] : cases) {
         Files::WriteSafely(path, content);
         Restart();
@@ -89,10 +90,64 @@ TEST_F(StorageTest, PreferencesKeepTheirValuesAndTypesOverARestart) {
     EXPECT_EQ(Preferences::GetInt("whole"), INT_MAX);
     EXPECT_EQ(Preferences::GetFloat("fraction"), 0.1f);
     EXPECT_EQ(Preferences::GetFloat("round"), 3);
-    EXPECT_EQ(Preferences::GetInt("round", -1), -1);
+    EXPECT_EQ(Preferences::GetInt("round", -1), 3);
+    EXPECT_EQ(Preferences::GetFloat("whole"), static_cast<float>(INT_MAX));
     EXPECT_EQ(Preferences::GetString("name"), "\"é\\ 星\n");
     EXPECT_FALSE(Preferences::HasKey("gone"));
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+TEST_F(StorageTest, AWholeNumberWrittenWithAFractionIsAnIntAndAnyNumberAFloat) {
+    Files::WriteSafely(Files::DataPath("preferences.json"),
+                       R"({"COINS": 3005.0, "low": -2147483648.0, "SCORE_TOTAL": 12})");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("COINS", 75), 3005);
+    EXPECT_EQ(Preferences::GetInt("low"), INT_MIN);
+    EXPECT_EQ(Preferences::GetFloat("SCORE_TOTAL"), 12);
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+    EXPECT_FALSE(Files::Exists(Files::DataPath("preferences.json.damaged")));
+}
+
+// Whatever the value and wherever it stands, it costs nothing but itself: a value that no preference can hold is
+// dropped as the file is read, and one of another type than the game reads it as when it is read. The file is kept
+// as it was, and the next start finds nothing wrong.
+TEST_F(StorageTest, ABadValueIsDroppedAloneAndTheFileKeptAside) {
+    const std::string path = Files::DataPath("preferences.json");
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (const char* bad : {"1e39", "-1e39", "2147483648", "-2147483649", "true", "[3005]", "{}", "null"}) {
+        for (const char* key : {"COINS", "odd"}) cases.emplace_back(key, bad);
+    }
+    for (const char* bad : {R"("3005")", "3005.5", "3e9", "2147483648.0"}) cases.emplace_back("COINS", bad);
+    cases.emplace_back("SkinPref", "4");
+    cases.emplace_back("SCORE_TOTAL", R"("2.5")");
+
+    for (const auto& [key, bad] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {}", key, bad));
+        Json stored = Json::Parse(R"({"StarsPref": 4, "SkinPref": "blue", "SCORE_TOTAL": 2.5, "COINS": 3005})");
+        stored[key] = Json::Parse(bad);
+        const std::string text = stored.Dump();
+        Files::WriteSafely(path, text);
+        const auto expectAllButTheBadValue = [&key] {
+            EXPECT_EQ(Preferences::GetInt("StarsPref"), 4);
+            EXPECT_EQ(Preferences::GetString("SkinPref", "none"), key == "SkinPref" ? "none" : "blue");
+            EXPECT_EQ(Preferences::GetFloat("SCORE_TOTAL"), key == "SCORE_TOTAL" ? 0 : 2.5f);
+            EXPECT_EQ(Preferences::GetInt("COINS", 75), key == "COINS" ? 75 : 3005);
+            EXPECT_FALSE(Preferences::HasKey("odd"));
+        };
+        Restart();
+        expectAllButTheBadValue();
+        EXPECT_THAT(log.Problems(),
+                    ElementsAre(HasSubstr(fmt::format(R"("{}" holds {})", key, Json::Parse(bad).Dump()))));
+        EXPECT_EQ(Files::Read(path + ".damaged"), text);
+
+        Run::Step(60);
+        Restart();
+        expectAllButTheBadValue();
+        EXPECT_EQ(log.Problems().size(), 1) << "the file was written anew";
+        EXPECT_FALSE(Files::Exists(path + ".damaged2"));
+        std::filesystem::remove(path + ".damaged");
+        log.Clear();
+    }
 }
 
 TEST_F(StorageTest, ChangesFromAnyThreadReachTheDiskWithinASecond) {
