@@ -96,6 +96,9 @@ std::optional<Value> Readable(const Json& value) {
     if (const auto* whole = value.If<std::int64_t>()) {
         if (std::in_range<int>(*whole)) return static_cast<int>(*whole);
     } else if (const auto number = value.Number()) {
+        // Read as an int before it passes through a float, which would round 16777217.0.
+        if (std::trunc(*number) == *number && *number >= INT_MIN && *number <= INT_MAX)
+            return static_cast<int>(*number);
         if (std::abs(*number) <= std::numeric_limits<float>::max()) return static_cast<float>(*number);
     } else if (const auto* text = value.If<std::string>()) {
         return *text;

@@ -99,9 +99,10 @@ TEST_F(StorageTest, PreferencesKeepTheirValuesAndTypesOverARestart) {
 
 TEST_F(StorageTest, AWholeNumberWrittenWithAFractionIsAnIntAndAnyNumberAFloat) {
     Files::WriteSafely(Files::DataPath("preferences.json"),
-                       R"({"COINS": 3005.0, "low": -2147483648.0, "SCORE_TOTAL": 12})");
+                       R"({"COINS": 3005.0, "big": 16777217.0, "low": -2147483648.0, "SCORE_TOTAL": 12})");
     Restart();
     EXPECT_EQ(Preferences::GetInt("COINS", 75), 3005);
+    EXPECT_EQ(Preferences::GetInt("big"), 16777217);
     EXPECT_EQ(Preferences::GetInt("low"), INT_MIN);
     EXPECT_EQ(Preferences::GetFloat("SCORE_TOTAL"), 12);
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
