@@ -27,7 +27,8 @@ void FPSDisplay::Update() {
     _label->SetText(fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, deltaTime > 0 ? 1 / deltaTime : 0));
 
     const float screen = Canvas::Size().y;
-    _label->fontSize = static_cast<float>(RoundToInt(Screen::Size().y) * TypePercent / 100) / Canvas::PixelsPerUnit();
+    const int typePixels = RoundToInt(Screen::Size().y) * TypePercent / 100;  // whole pixels
+    _label->fontSize = static_cast<float>(typePixels) / Canvas::PixelsPerUnit();
     _label->Box().size = {Canvas::Size().x, screen * Height};
     _label->Box().position.y = -screen * (Top + Height / 2);
 }
