@@ -84,7 +84,8 @@ std::vector<Line> Wrap(const std::vector<Letter>& letters, float size, float max
 // Keeps the lines that there is room for. Each that is too wide, and the last one kept when some are left out, loses
 // letters at its end to an ellipsis.
 std::vector<Line> Cut(const std::vector<Letter>& letters, std::vector<Line> lines, Vec2 room, float size) {
-    const auto rows = std::max<std::size_t>(static_cast<std::size_t>(room.y / (size * LineHeight)), 1);
+    std::size_t rows = 1;
+    while (rows < lines.size() && static_cast<float>(rows + 1) * size * LineHeight <= room.y) ++rows;
     const bool leftOut = lines.size() > rows;
     lines.resize(std::min(lines.size(), rows));
     const float ellipsis = Font::Advance(Ellipsis, size);
@@ -108,7 +109,7 @@ std::vector<Line> Fit(const std::vector<Letter>& letters, Vec2 room, float& size
         auto lines = Wrap(letters, size, room.y >= 2 * size * LineHeight ? room.x : INFINITY);
         const bool tooHigh = lines.size() > 1 && static_cast<float>(lines.size()) * size * LineHeight > room.y;
         if (!tooHigh && std::ranges::max(lines, {}, &Line::width).width <= room.x) return lines;
-        if (size * Step < smallest) return Cut(letters, std::move(lines), room, size);
+        if (!(size * Step >= smallest)) return Cut(letters, std::move(lines), room, size);  // NaN too
     }
 }
 
