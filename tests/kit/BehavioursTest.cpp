@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/Input.h"
+#include "engine/scene/Time.h"
 #include "kit/PushButton.h"
 #include "kit/Rotate.h"
 #include "kit/UIUtils.h"
@@ -221,11 +222,19 @@ TEST_F(BehavioursTest, ALetterboxedCameraScalesItsCanvas) {
 }
 
 TEST_F(BehavioursTest, TextsKeepUp) {
+    Screen::SetSize({1080, 1920});
+    Time::SetMeasuredDelta(0.025f);  // pictures that come slower than the frames
     Text* frameTime = Make<FPSDisplay>().Object().GetInChildren<Text>();
     Text& copy = ui::Label(ui::Page("page", ui::Order::Screen), "copy");
     copy.Object().Add<UITextThickness>().target = frameTime;
+    Run::Step();
+    EXPECT_EQ(frameTime->GetText(), "2.5 ms (400 fps)");
     Run::Step(120);
-    EXPECT_EQ(copy.GetText(), "16.7 ms (60 fps)");
+    EXPECT_EQ(copy.GetText(), "25.0 ms (40 fps)");
+    const Rect box = frameTime->Box().ScreenRect();  // in pixels, with y up
+    EXPECT_THAT(box.min, IsAt(Vec2{0, 1920 * 0.93f}));
+    EXPECT_THAT(box.max, IsAt(Vec2{1080, 1920 * 0.95f}));
+    EXPECT_FLOAT_EQ(frameTime->fontSize * Canvas::PixelsPerUnit(), 96);
 
     for (const auto& [time, text] :
          {std::pair{65.f, "1 : 05"}, {60.f, "1 : 00"}, {59.9f, "59"}, {9.f, "09"}, {0.4f, ""}}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
@@ -87,7 +88,10 @@ private:
             _due += tick;
         } while (++frames < MaxFramesPerPicture && Steady::now() > _due + tick / 2);
         Present();
-        _due = std::max(_due, Steady::now() - tick * MaxFramesPerPicture);
+        const Steady::time_point presented = Steady::now();
+        if (_lastPicture) Time::SetMeasuredDelta(std::chrono::duration<float>(presented - *_lastPicture).count());
+        _lastPicture = presented;
+        _due = std::max(_due, presented - tick * MaxFramesPerPicture);
         std::this_thread::sleep_until(_due);
     }
 
@@ -133,9 +137,11 @@ private:
         Run::Paused().Raise(IsPaused());
         Preferences::SaveNow();
         _due = Steady::now();
+        _lastPicture.reset();  // a pause is no frame
     }
 
     Steady::time_point _due;
+    std::optional<Steady::time_point> _lastPicture;
     bool _closed = false;
     bool _minimised = false;
     bool _focusLost = false;

@@ -11,6 +11,7 @@ struct Times {
     double now = 0;
     double realNow = 0;
     float delta = 1.0f / 60;
+    float measured = 0;  // none yet
     float scale = 1;
     int frameRate = 60;
     std::int64_t frame = 0;
@@ -39,6 +40,12 @@ float RealDelta() {
 }
 std::int64_t FrameCount() {
     return State().frame;
+}
+float MeasuredDelta() {
+    return State().measured > 0 ? State().measured : RealDelta();
+}
+void SetMeasuredDelta(float seconds) {
+    State().measured = seconds;
 }
 float Scale() {
     return State().scale;

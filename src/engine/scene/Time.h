@@ -11,6 +11,11 @@ double RealNow();
 float RealDelta();
 std::int64_t FrameCount();
 
+// The real length of a frame as the frame loop last measured it: from one picture to the next. The tick, until the
+// loop measures one and wherever nothing does.
+float MeasuredDelta();
+void SetMeasuredDelta(float seconds);
+
 float Scale();
 void SetScale(float scale);
 // The scale, or 0 under a Freeze.

@@ -90,8 +90,11 @@ void InputField::Take(const Input::Message& message) {
     const std::string key = message.kind == Kind::KeyDown ? message.text : "";
     if (message.kind == Kind::Press || key == "Return" || key == "Keypad Enter" || key == "Escape") return EndEdit();
     if (message.kind != Kind::Text && key != "Backspace") return;
+    // What no face can draw would show as nothing, or as a box: it is refused.
+    const std::string typed = Font::Drawable(message.text);
+    if (message.kind == Kind::Text && typed.empty()) return;
 
-    std::string text = message.kind == Kind::Text ? (_untouched ? "" : _text) + message.text : _text;
+    std::string text = message.kind == Kind::Text ? (_untouched ? "" : _text) + typed : _text;
     const auto limit = message.kind == Kind::Text ? characterLimit : std::ssize(Font::Decode(text)) - 1;
     while (!text.empty() && std::ssize(Font::Decode(text)) > limit) text.pop_back();
     _untouched = false;

@@ -78,7 +78,7 @@ private:
 };
 
 // One line of plain text. While it has the focus it takes all keys; Return, or a press elsewhere, ends the edit. The
-// first key replaces what it held.
+// first key replaces what it held. It refuses the characters that no face of the game can draw.
 class InputField : public Control {
 public:
     Handle<Text> label;

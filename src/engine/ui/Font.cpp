@@ -1,6 +1,8 @@
 #include "engine/ui/Font.h"
 
+#include <algorithm>
 #include <bit>
+#include <optional>
 #include <unordered_map>
 
 #include <SDL_ttf.h>
@@ -30,8 +32,19 @@ public:
         return face;
     }
 
+    // The first face that has a glyph for it; none when neither has.
+    std::optional<std::size_t> FaceFor(char32_t character) {
+        const auto [entry, added] = _faceOf.try_emplace(character);
+        if (added) {
+            for (std::size_t i = 0; i < FaceFiles.size() && !entry->second; ++i) {
+                if (TTF_GlyphIsProvided32(Open(i), character) != 0) entry->second = i;
+            }
+        }
+        return entry->second;
+    }
+
     TTF_Font* Prepare(char32_t character, int size, int outline) {
-        TTF_Font* face = Open(TTF_GlyphIsProvided32(Open(0), character) != 0 ? 0 : 1);
+        TTF_Font* face = Open(FaceFor(character).value_or(FaceFiles.size() - 1));
         TTF_SetFontSize(face, size);
         TTF_SetFontHinting(face, TTF_HINTING_NONE);
         TTF_SetFontOutline(face, outline);
@@ -43,7 +56,45 @@ public:
 
 private:
     std::array<TTF_Font*, FaceFiles.size()> _faces{};
+    std::unordered_map<char32_t, std::optional<std::size_t>> _faceOf;
 };
+
+// Format characters, variation selectors, tags, and code points that are no characters: none has a look of its own,
+// and a face that has one at all draws a blank or a box.
+bool IsInvisible(char32_t c) {
+    constexpr std::array<std::pair<char32_t, char32_t>, 16> Ranges{{{0xAD, 0xAD},
+                                                                    {0x600, 0x605},
+                                                                    {0x61C, 0x61C},
+                                                                    {0x6DD, 0x6DD},
+                                                                    {0x70F, 0x70F},
+                                                                    {0x180E, 0x180E},
+                                                                    {0x200B, 0x200F},
+                                                                    {0x202A, 0x202E},
+                                                                    {0x2060, 0x206F},
+                                                                    {0xFE00, 0xFE0F},
+                                                                    {0xFEFF, 0xFEFF},
+                                                                    {0xFFF9, 0xFFFB},
+                                                                    {0x1D173, 0x1D17A},
+                                                                    {0xE0000, 0xE0FFF},
+                                                                    {0xD800, 0xDFFF},
+                                                                    {0xFFFE, 0xFFFF}}};
+    return std::ranges::any_of(Ranges, [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+// Calls `visit` with each character of the text and the bytes that it takes.
+template <class Visit>
+void EachCharacter(std::string_view text, Visit&& visit) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        const int marks = std::countl_one(lead);
+        char32_t character = lead & (0x7FU >> marks);
+        int missing = marks == 0 ? 0 : marks - 1;
+        for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing)
+            character = character << 6 | (text[i++] & 0x3F);
+        visit(missing > 0 || marks == 1 || marks > 4 ? U'\uFFFD' : character, text.substr(start, i - start));
+    }
+}
 
 // Cuts the clear margins off, and says how far the top left corner moved.
 Vec2 Trim(Bitmap& bitmap) {
@@ -74,16 +125,21 @@ void Check() {
 
 std::u32string Decode(std::string_view text) {
     std::u32string characters;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i++]);
-        const int marks = std::countl_one(lead);
-        char32_t character = lead & (0x7FU >> marks);
-        int missing = marks == 0 ? 0 : marks - 1;
-        for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing)
-            character = character << 6 | (text[i++] & 0x3F);
-        characters += missing > 0 || marks == 1 || marks > 4 ? U'\uFFFD' : character;
-    }
+    EachCharacter(text, [&characters](char32_t character, std::string_view) { characters += character; });
     return characters;
+}
+
+bool CanDraw(char32_t character) {
+    const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
+    return !control && !IsInvisible(character) && Run::State<Faces>().FaceFor(character).has_value();
+}
+
+std::string Drawable(std::string_view text) {
+    std::string drawable;
+    EachCharacter(text, [&drawable](char32_t character, std::string_view bytes) {
+        if (character != U'\uFFFD' && CanDraw(character)) drawable += bytes;
+    });
+    return drawable;
 }
 
 float Advance(char32_t character, float size) {

@@ -12,6 +12,10 @@ constexpr float LineHeight = 1.15f;
 constexpr float CapHeight = 0.72f;
 constexpr float OutlineWidth = 0.1f;
 constexpr float ShadowDrop = 0.07f;
+// Text shrinks to half its size at most, and never below this many units; what does not fit then is cut short.
+constexpr float SmallestShare = 0.5f;
+constexpr float Smallest = 4;
+constexpr char32_t Ellipsis = U'\u2026';
 
 struct Letter {
     char32_t character;
@@ -22,7 +26,8 @@ struct Letter {
 struct Line {
     std::size_t first = 0;
     std::size_t end = 0;
-    float width = 0;
+    float width = 0;   // with the ellipsis
+    bool cut = false;  // it ends in an ellipsis
 };
 
 std::vector<Letter> Parse(std::string_view text, bool markup) {
@@ -47,7 +52,9 @@ std::vector<Letter> Parse(std::string_view text, bool markup) {
             continue;
         }
         const std::string_view run = text.substr(0, text.find('<', 1));
-        for (const char32_t character : Font::Decode(run)) letters.push_back({character, color, link});
+        for (const char32_t character : Font::Decode(run)) {
+            if (character == '\n' || Font::CanDraw(character)) letters.push_back({character, color, link});
+        }
         text.remove_prefix(run.size());
     }
     return letters;
@@ -74,14 +81,42 @@ std::vector<Line> Wrap(const std::vector<Letter>& letters, float size, float max
     return lines;
 }
 
-// Lowers the size until the lines fit.
+// Keeps the lines that there is room for. Each that is too wide, and the last one kept when some are left out, loses
+// letters at its end to an ellipsis.
+std::vector<Line> Cut(const std::vector<Letter>& letters, std::vector<Line> lines, Vec2 room, float size) {
+    std::size_t rows = 1;
+    while (rows < lines.size() && static_cast<float>(rows + 1) * size * LineHeight <= room.y) ++rows;
+    const bool leftOut = lines.size() > rows;
+    lines.resize(std::min(lines.size(), rows));
+    const float ellipsis = Font::Advance(Ellipsis, size);
+    for (Line& line : lines) {
+        if (line.width <= room.x && !(leftOut && &line == &lines.back())) continue;
+        const auto trailing = [&] {
+            return line.end > line.first && (line.width + ellipsis > room.x || letters[line.end - 1].character == ' ');
+        };
+        for (; trailing(); --line.end) line.width -= Font::Advance(letters[line.end - 1].character, size);
+        line.width += ellipsis;
+        line.cut = true;
+    }
+    return lines;
+}
+
+// Lowers the size until the lines fit, or cuts them at the smallest size.
 std::vector<Line> Fit(const std::vector<Letter>& letters, Vec2 room, float& size) {
-    constexpr float Smallest = 4;
-    for (;; size *= 0.94f) {
+    constexpr float Step = 0.94f;
+    const float smallest = std::max(size * SmallestShare, Smallest);
+    for (;; size *= Step) {
         auto lines = Wrap(letters, size, room.y >= 2 * size * LineHeight ? room.x : INFINITY);
         const bool tooHigh = lines.size() > 1 && static_cast<float>(lines.size()) * size * LineHeight > room.y;
-        if (size < Smallest || (!tooHigh && std::ranges::max(lines, {}, &Line::width).width <= room.x)) return lines;
+        if (!tooHigh && std::ranges::max(lines, {}, &Line::width).width <= room.x) return lines;
+        if (!(size * Step >= smallest)) return Cut(letters, std::move(lines), room, size);  // NaN too
     }
+}
+
+// What the ellipsis of a cut line looks like: the letter before it, unless there is none.
+Letter EllipsisAfter(const std::vector<Letter>& letters, const Line& line) {
+    if (line.end == line.first) return {Ellipsis};
+    return {Ellipsis, letters[line.end - 1].color, letters[line.end - 1].link};
 }
 
 }  // namespace
@@ -115,12 +150,14 @@ void Text::Paint(const Painter& painter, Rect rect) const {
         float baseline = (static_cast<float>(lines.size() - 1) * LineHeight - CapHeight) * size / 2 - drop;
         for (const Line& line : lines) {
             Vec2 pen{rect.min.x + (rect.Size().x - line.width) * static_cast<float>(align) / 2, baseline};
-            for (std::size_t i = line.first; i < line.end; ++i) {
-                const Font::Glyph glyph = Font::GetGlyph(letters[i].character, pixels, outline);
+            const auto draw = [&](const Letter& letter) {
+                const Font::Glyph glyph = Font::GetGlyph(letter.character, pixels, outline);
                 painter.Picture({pen + glyph.rect.min * unitsPerPixel, pen + glyph.rect.max * unitsPerPixel}, glyph.uv,
-                                colorOf(letters[i]));
-                pen.x += Font::Advance(letters[i].character, size);
-            }
+                                colorOf(letter));
+                pen.x += Font::Advance(letter.character, size);
+            };
+            for (std::size_t i = line.first; i < line.end; ++i) draw(letters[i]);
+            if (line.cut) draw(EllipsisAfter(letters, line));
             baseline -= size * LineHeight;
         }
     };

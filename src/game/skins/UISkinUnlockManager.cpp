@@ -8,6 +8,7 @@
 #include "game/skins/Achievement.h"
 #include "game/skins/SkinManager.h"
 #include "kit/TakeFirst.h"
+#include "kit/theme/Theme.h"
 
 namespace frelm {
 namespace {
@@ -51,6 +52,12 @@ void UISkinUnlockNotification::CloseNotification() {
 void UISkinUnlockNotification::ForceClose() {
     Object().SetActive(false);
     _isShown = false;
+}
+
+void UISkinUnlockNotification::Withdraw() {
+    _slide.Kill();
+    _onCloseComplete = {};
+    ForceClose();
 }
 
 // The launch of a match kills every tween, which would leave the banner hanging.
@@ -98,6 +105,13 @@ void UISkinUnlockManager::OnDisable() {
 
 void UISkinUnlockManager::Update() {
     if (Input::WasKeyPressed("U")) OnUnlockSkin("Wolf1");  // a developer's shortcut
+
+    UISkinUnlockNotification* banner = references.notification;
+    if (!banner || Scenes::ActiveName() != "Game") return;
+    if (!ui::IsWindowOpen()) return ShowNotification();
+    if (!banner->IsShown()) return;
+    banner->Withdraw();
+    _unlockSkinNotificationQueue.push_front(std::exchange(_shownNotification, {}));
 }
 
 void UISkinUnlockManager::OnSceneLoaded(const std::string& scene) {
@@ -120,13 +134,14 @@ void UISkinUnlockManager::OnUnlockSkin(const std::string& skinId) {
 
 void UISkinUnlockManager::ShowNotification() {
     UISkinUnlockNotification* banner = references.notification;
-    while (banner && !banner->IsShown() && !_unlockSkinNotificationQueue.empty()) {
+    while (banner && !banner->IsShown() && !_unlockSkinNotificationQueue.empty() && !ui::IsWindowOpen()) {
         const std::string id = TakeFirst(_unlockSkinNotificationQueue);
         const Achievement* achievement = AchievementManager::Instance->GetAchievementForSkin(id);
         if (!achievement) continue;
         banner->SetIcon(*IconOf(id));
         banner->SetCondition(achievement->GetDescription());
         banner->ShowNotification([this] { ShowNotification(); });
+        _shownNotification = id;
     }
 }
 

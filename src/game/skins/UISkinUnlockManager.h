@@ -28,6 +28,8 @@ public:
     void CloseNotification();
     // Hides it at once. The close callback still runs when it would have.
     void ForceClose();
+    // Takes it away at once, to be shown again later: the close callback does not run.
+    void Withdraw();
 
     void Update() override;
 
@@ -60,6 +62,7 @@ private:
 };
 
 // Tells the player of unlocks, one at a time: by banner in a match, by popup at home. It lasts for the run.
+// A banner never lies over a window: it waits for the window to close, and then has its whole stay.
 class UISkinUnlockManager : public Component {
 public:
     struct References {
@@ -84,6 +87,7 @@ private:
 
     std::deque<std::string> _unlockSkinNotificationQueue;
     std::deque<std::string> _unlockSkinPopupQueue;
+    std::string _shownNotification;  // the id of the banner's skin while it is shown
     const Skin* _lastShownSkin = nullptr;
 };
 

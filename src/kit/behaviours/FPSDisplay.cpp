@@ -9,7 +9,10 @@ namespace frelm {
 namespace {
 
 constexpr float Smoothing = 0.1f;
-constexpr float ShareOfHeight = 0.05f;  // of the margin above, and of the type
+// As shares of the screen's height.
+constexpr float Top = 0.05f;
+constexpr float Height = 0.02f;
+constexpr int TypePercent = 5;
 
 }  // namespace
 
@@ -18,14 +21,16 @@ void FPSDisplay::OnCreate() {
                         {.size = {1, 1}, .anchor = ui::Top, .color = Color{0, 0, 0.5f, 1}});
 }
 
+// The type is larger than the box: one line never shrinks to its box's height, and is centred on it.
 void FPSDisplay::Update() {
-    deltaTime += (Time::Delta() - deltaTime) * Smoothing;
+    deltaTime += (Time::MeasuredDelta() - deltaTime) * Smoothing;
     _label->SetText(fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, deltaTime > 0 ? 1 / deltaTime : 0));
 
-    const float line = Canvas::Size().y * ShareOfHeight;
-    _label->fontSize = line;
-    _label->Box().size = {Canvas::Size().x, line};
-    _label->Box().position.y = -1.5f * line;
+    const float screen = Canvas::Size().y;
+    const int typePixels = RoundToInt(Screen::Size().y) * TypePercent / 100;  // whole pixels
+    _label->fontSize = static_cast<float>(typePixels) / Canvas::PixelsPerUnit();
+    _label->Box().size = {Canvas::Size().x, screen * Height};
+    _label->Box().position.y = -screen * (Top + Height / 2);
 }
 
 }  // namespace frelm

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Run.h"
 #include "engine/ui/Localization.h"
 #include "kit/PushButton.h"
 
@@ -32,6 +33,25 @@ void AddCaption(SceneObject& face, const Look& look, Color color) {
            .label = look.label,
            .color = color,
            .font = font});
+}
+
+struct BackdropList {
+    std::vector<Handle<Image>> all;
+};
+
+// The backdrops of the run. Each look drops the destroyed ones, whose fields the handles would keep.
+std::vector<Handle<Image>>& Backdrops() {
+    auto& backdrops = Run::State<BackdropList>().all;
+    std::erase_if(backdrops, [](const Handle<Image>& backdrop) { return !backdrop; });
+    return backdrops;
+}
+
+float ShownAlpha(const Image& image) {
+    float alpha = image.Object().IsActive() ? image.color.a : 0;
+    for (const SceneObject* object = &image.Object(); object && alpha > 0; object = object->Parent()) {
+        if (const auto* group = object->Get<CanvasGroup>()) alpha *= group->alpha;
+    }
+    return alpha;
 }
 
 SceneObject& HitArea(SceneObject& parent, const std::string& name, const Look& look) {
@@ -78,7 +98,12 @@ Image& Backdrop(SceneObject& parent, const std::string& name, Color color) {
     Image& backdrop = Shape(parent, name, {.color = color, .radius = 0});
     backdrop.Box().fit = RectTransform::Fit::Screen;
     backdrop.blocksPointer = true;
+    Backdrops().emplace_back(backdrop);
     return backdrop;
+}
+
+bool IsWindowOpen() {
+    return std::ranges::any_of(Backdrops(), [](const Handle<Image>& backdrop) { return ShownAlpha(*backdrop) > 0; });
 }
 
 SceneObject& WholeScreen(SceneObject& parent, const std::string& name) {

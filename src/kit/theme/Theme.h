@@ -63,6 +63,9 @@ SceneObject& Page(const std::string& name, Order order, SceneObject* parent = nu
 SceneObject& Group(SceneObject& parent, const std::string& name, const Look& look = {});
 // Covers the screen, dims it and takes the pointer. Its children are laid out against the canvas's column.
 Image& Backdrop(SceneObject& parent, const std::string& name, Color color = Ink.WithAlpha(0.72f));
+// Whether a window is open: some backdrop dims the screen, however faintly. A clear one, which only takes the pointer,
+// is no window.
+bool IsWindowOpen();
 // Covers the screen and shows nothing; its children are laid out against the screen's own edges.
 SceneObject& WholeScreen(SceneObject& parent, const std::string& name);
 // The dark strip along the bottom of the screen that the banner lies on.

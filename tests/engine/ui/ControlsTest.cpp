@@ -89,7 +89,7 @@ TEST_F(ControlsTest, DraggingAListScrollsItWithinItsEndsAndClicksNothing) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ControlsTest, AFocusedFieldTakesAllKeysAndCountsCharactersNotBytes) {
+TEST_F(ControlsTest, AFocusedFieldTakesAllKeysButUndrawableOnesAndCountsCharactersNotBytes) {
     SceneObject& box = ui::Card(page, "name", {.size = {300, 60}});
     auto& field = box.Add<InputField>();
     field.label = ui::Label(box, "label");
@@ -101,7 +101,9 @@ TEST_F(ControlsTest, AFocusedFieldTakesAllKeysAndCountsCharactersNotBytes) {
     Tap("name");
     Key(KeyDown, "M");
     EXPECT_FALSE(Input::WasKeyPressed("M"));
-    Key(Text, "é星球星球");
+    Key(Text, "\U0001F600\u200B");  // what no face draws is refused, and is no first key either
+    EXPECT_EQ(field.GetText(), "Old");
+    Key(Text, "é\U0001F600星\u0E2A球\u202E星球");
     EXPECT_EQ(field.GetText(), "é星球星");
     Key(KeyDown, "Backspace");
     Key(KeyDown, "Return");

@@ -7,6 +7,7 @@
 #include "game/skins/FreeSkinPanel.h"
 #include "game/skins/SkinsFixture.h"
 #include "game/skins/UISkinUnlockManager.h"
+#include "kit/theme/Theme.h"
 
 namespace frelm {
 namespace {
@@ -205,6 +206,39 @@ TEST_F(UnlockTest, BannersOfAMatchComeOneAtATimeAndSurviveTheKillingOfAllTweens)
     Tweens::KillAll();
     Run::Step();
     EXPECT_FALSE(banner.Object().IsActive());
+}
+
+TEST_F(UnlockTest, ABannerWaitsForEveryWindowToCloseAndThenStaysItsWholeTime) {
+    for (const auto& root : Scenes::Roots()) root->KeepAcrossScenes();
+    Scenes::Register("Game", [] {});
+    Scenes::Load("Game");
+    Run::Step();
+    const UISkinUnlockNotification& banner = *UISkinUnlockManager::Instance->references.notification;
+    SceneObject& page = ui::Page("window", ui::Order::Offer);
+    ui::Backdrop(page, "touch area", Color::Clear);  // as the joystick's: it takes the pointer and hides nothing
+    ui::Backdrop(page, "backdrop");
+    auto& fade = page.Add<CanvasGroup>();
+
+    fade.alpha = 0.1f;
+    UISkinUnlockManager::Instance->OnUnlockSkin("Wolf1");
+    Run::Step(60);
+    EXPECT_FALSE(banner.IsShown());
+    fade.alpha = 0;
+    Run::Step(60);
+    EXPECT_TRUE(banner.IsShown());
+
+    page.SetActive(true);
+    fade.alpha = 1;
+    Run::Step();
+    EXPECT_FALSE(banner.Object().IsActive());
+    Run::Step(600);
+    EXPECT_FALSE(banner.IsShown());
+
+    page.SetActive(false);
+    int frames = 0;
+    for (Run::Step(); banner.IsShown(); Run::Step()) ++frames;
+    EXPECT_NEAR(frames, 60 * (3 + 2 * 0.3), 2);
+    EXPECT_EQ(banner.references.skinUnlockCondition->GetText(), "Knock out 3 rivals in one match");
 }
 
 }  // namespace
