@@ -39,6 +39,10 @@ struct DataFolder {
     WorkQueue disk{1};
 };
 
+// The game's largest files, the records of a world won whole, take well under a megabyte. One many times larger than
+// that is damaged, and reading it whole to find out would cost a moment and memory on the scale of its size.
+constexpr off_t LargestDataFile = 16 << 20;
+
 std::function<bool(WriteStep)> simulatedFaults;
 
 bool Allowed(WriteStep step) {
@@ -139,6 +143,8 @@ bool Load(std::string_view name, const std::function<void(const JsonReader&)>& r
     const std::string path = DataPath(name);
     if (!Exists(path)) return false;
     try {
+        if (struct stat status{}; stat(path.c_str(), &status) == 0 && status.st_size > LargestDataFile)
+            throw DataError(fmt::format("is {} bytes, far more than the game writes", status.st_size));
         const auto text = Read(path);
         if (!text) throw DataError("cannot be read");
         const Json document = Json::Parse(*text);
