@@ -63,7 +63,7 @@ TEST_F(StorageTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
 TEST_F(StorageTest, AFileWithANulOrFarTooLargeForTheGameIsDamaged) {
     using namespace std::string_literals;
     const std::string path = Files::DataPath("record");
-    const std::string cases[] = {"{\"COINS\":3005}\0{\"COINS\":9}"s, "{\"COINS\":3005\0}"s, "{\"COINS\":\"30\005\"}"s,
+    const std::string cases[] = {"{\"COINS\":3005}\0{\"COINS\":9}"s, "{\"COINS\":3005\0}"s, "{\"COINS\":\"30\0\"}"s,
                                  "{\"COINS\":3005}" + std::string(20 << 20, ' ')};
     for (const std::string& content : cases) {
         SCOPED_TRACE(content.substr(0, 20));
