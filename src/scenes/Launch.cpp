@@ -1,9 +1,11 @@
 #include "scenes/Launch.h"
 
+#include <filesystem>
 #include <random>
 
 #include "engine/math/Random.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
@@ -62,6 +64,12 @@ void CheckAssets() {
     LoadSettingsAsset<AnalyticsSettings>("TKSettings/AnalyticsSettings");
     Zarquen::Ads::Mediation::AdsMediationSettings<Zarquen::Ads::Mediation::AdMobSettings>::Get();
     LocalStore().Find("");
+    for (const char* folder : {"icons", "flags"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(Resources::Path(folder))) {
+            if (entry.path().extension() == ".svg")
+                Sprite::CheckAsset(fmt::format("{}/{}", folder, entry.path().filename().string()));
+        }
+    }
     for (Planet& planet : Planet::LoadAll()) {
         for (Planet::PlanetObject* world : planet.Worlds()) {
             if (!Files::Exists(Resources::Path(world->DataAssetName())))
