@@ -108,6 +108,8 @@ struct Asset {
     const char* name;
     bool numbers = true;  // that absurd values could be put in
     bool text = true;     // cut anywhere, for a sound: within a sample
+    // Compiled only with a picture to draw: at the start of the window program, at the first screenshot of the other.
+    bool shader = false;
 };
 
 class DamagedAssetsTest : public testing::TestWithParam<Asset> {
@@ -126,6 +128,7 @@ TEST_P(DamagedAssetsTest, StopsBothProgramsAtTheStartWithOneLineThatNamesIt) {
         ASSERT_NE(content, sound) << damage;
         installation.Replace(asset.name, content);
         for (const std::string program : {"frelm-playtest", "frelm"}) {
+            if (asset.shader && program != "frelm") continue;
             SCOPED_TRACE(fmt::format("{} {}", program, damage));
             const auto outcome = installation.Run(program);
             EXPECT_EQ(outcome.status, 1);
@@ -152,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Asset{"shapes/puddle.txt"}, Asset{"shapes/square.txt"}, Asset{"shapes/star.txt"},
                     Asset{"PlanetDatas/Frelm.txt"}, Asset{"PlanetDatas/Tessel.txt"},
                     Asset{"PlanetDatas/Tessel_sat_0.txt"}, Asset{"sounds/Coin.pcm", false, false},
-                    Asset{"sounds/GameAmbianceFX.pcm", false, false}, Asset{"fonts/Dosis-ExtraBold.otf", false}),
+                    Asset{"sounds/GameAmbianceFX.pcm", false, false}, Asset{"fonts/Dosis-ExtraBold.otf", false},
+                    Asset{"icons/coin.svg", false}, Asset{"flags/fr.svg", false},
+                    Asset{"shaders/common.glsl", false, true, true}, Asset{"shaders/zone-slab.glsl", false, true, true},
+                    Asset{"shaders/trail.glsl", false, true, true}),
     [](const testing::TestParamInfo<Asset>& info) {
         std::string name = info.param.name;
         std::ranges::replace_if(
