@@ -39,8 +39,9 @@ struct DataFolder {
     WorkQueue disk{1};
 };
 
-// The game's largest files, the records of a world won whole, take well under a megabyte. One many times larger than
-// that is damaged, and reading it whole to find out would cost a moment and memory on the scale of its size.
+// The game's largest files are the records of a world: about 1.3 MB for nine tenths of one, half a megabyte for one
+// won whole. A file many times larger is damaged, and reading it whole to find that out would take a long moment and
+// memory many times its size.
 constexpr off_t LargestDataFile = 16 << 20;
 
 std::function<bool(WriteStep)> simulatedFaults;
