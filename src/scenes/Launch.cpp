@@ -75,6 +75,7 @@ void CheckAssets() {
             if (!Files::Exists(Resources::Path(world->DataAssetName())))
                 throw DataError(fmt::format("the asset {} is missing", Resources::Path(world->DataAssetName())));
             world->Load();
+            world->UnLoad();
         }
     }
 }
