@@ -24,8 +24,7 @@ fs::path Programs() {
 // build, so that the programs can be linked rather than copied.
 class Installation {
 public:
-    Installation() : _root((Programs().parent_path() / ".damaged-assets-XXXXXX").string()) {
-        if (!mkdtemp(_root.data())) throw std::runtime_error("cannot make a folder beside the build");
+    Installation() {
         fs::create_directories(Root() / "bin");
         for (const char* program : {"frelm", "frelm-playtest"}) {
             std::error_code notTheSameDisk;
@@ -43,12 +42,7 @@ public:
             }
         }
     }
-    ~Installation() {
-        std::error_code ignored;
-        fs::remove_all(_root, ignored);
-    }
-
-    fs::path Root() const { return _root; }
+    fs::path Root() const { return _root.path; }
     fs::path Assets() const { return Root() / "share/frelm"; }
 
     void Replace(const std::string& name, const std::string& content) const {
@@ -85,7 +79,22 @@ public:
     }
 
 private:
-    std::string _root;
+    // Removed also when the copy could not be finished.
+    struct Folder {
+        Folder() : path((Programs().parent_path() / ".damaged-assets-XXXXXX").string()) {
+            if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a folder beside the build");
+        }
+        ~Folder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
+
+        std::string path;
+    };
+
+    Folder _root;
 };
 
 // Every number, wherever it stands, becomes 1e30; the sign stays.
