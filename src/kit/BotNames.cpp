@@ -9,6 +9,7 @@ namespace frelm::BotNames {
 namespace {
 
 std::vector<std::string> Split(const JsonReader& joined) {
+    if (joined.As<std::string>().empty()) joined.Fail("is empty");
     std::vector<std::string> names(1);
     for (const char c : joined.As<std::string>()) {
         if (c == ',') {
@@ -33,6 +34,10 @@ struct Lists {
 };
 
 }  // namespace
+
+void Load() {
+    Run::State<Lists>();
+}
 
 std::string GetRandomName() {
     const Lists& lists = Run::State<Lists>();

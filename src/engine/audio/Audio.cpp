@@ -56,8 +56,10 @@ bool Start(ALCdevice* opened, const ALCint* attributes) {
 ClipPtr AudioClip::Load(const std::string& name) {
     ClipPtr& cached = Run::State<Clips>().byName[name];
     if (!cached) {
-        const std::string bytes = Resources::Text("sounds/" + name + ".pcm");
-        if (bytes.size() < 2) throw DataError("the sound " + name + " is empty");
+        const std::string file = "sounds/" + name + ".pcm";
+        const std::string bytes = Resources::Text(file);
+        if (bytes.size() < 2) throw DataError(file + ": holds no sound");
+        if (bytes.size() % 2 != 0) throw DataError(file + ": ends within a sample");
         AudioClip clip{std::vector<std::int16_t>(bytes.size() / 2)};
         std::memcpy(clip.samples.data(), bytes.data(), clip.samples.size() * 2);
         cached = std::make_shared<AudioClip>(std::move(clip));

@@ -160,6 +160,7 @@ void Open(const std::string& title, const std::string& iconAsset, std::optional<
     SDL_SetWindowMinimumSize(window, 180, 320);
     SDL_GL_SetSwapInterval(1);
     Screen::SetSize(SizeBy(SDL_GL_GetDrawableSize));
+    Picture::Prepare();
 
     Bitmap icon = Sprite::Asset(iconAsset).paint(64, 64);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,

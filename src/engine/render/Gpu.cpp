@@ -1,6 +1,7 @@
 #include "engine/render/Gpu.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
@@ -146,6 +147,24 @@ private:
     std::optional<std::uint32_t> _revision;
 };
 
+GLuint Compile(GLenum kind, const char* stage, const std::string& body, const std::string& name) {
+    const std::string source =
+        fmt::format("#version 300 es\n#define {}\n#define SHADOWS {:d}\n{}", stage, IsHighQuality(), body);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_FALSE) {
+        char log[512] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw DataError(fmt::format("shaders/{}.glsl: {}", name, std::string(log, std::ranges::find(log, '\n'))));
+    }
+    return shader;
+}
+
 class Program {
 public:
     explicit Program(const std::string& name) : _id(glCreateProgram()) {
@@ -188,19 +207,7 @@ public:
 
 private:
     void Attach(GLenum kind, const char* stage, const std::string& body, const std::string& name) const {
-        const std::string source =
-            fmt::format("#version 300 es\n#define {}\n#define SHADOWS {:d}\n{}", stage, IsHighQuality(), body);
-        const char* text = source.c_str();
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &text, nullptr);
-        glCompileShader(shader);
-        GLint compiled = GL_FALSE;
-        glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-        if (compiled == GL_FALSE) {
-            char log[512] = {};
-            glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-            throw DataError(fmt::format("shaders/{}.glsl: {}", name, std::string(log, std::ranges::find(log, '\n'))));
-        }
+        const GLuint shader = Compile(kind, stage, body, name);
         glAttachShader(_id, shader);
         glDeleteShader(shader);
     }
@@ -214,9 +221,13 @@ void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
-void Use(const Material& material) {
+const Program& ProgramOf(const std::string& shader) {
     static std::map<std::string, Program> programs;
-    programs.try_emplace(material.shader, material.shader).first->second.Use(material);
+    return programs.try_emplace(shader, shader).first->second;
+}
+
+void Use(const Material& material) {
+    ProgramOf(material.shader).Use(material);
 
     const bool blends = material.queue >= Material::Transparent;
     const GLboolean paints = material.stencilOnly ? GL_FALSE : GL_TRUE;
@@ -247,6 +258,17 @@ void PointAtInstance(std::size_t first) {
 }
 
 }  // namespace
+
+void CompileEveryShader() {
+    // The part that comes before every shader goes first, alone, so that a fault in it is put down to it.
+    const std::string common = Resources::Text("shaders/common.glsl");
+    if (common.find_first_not_of(" \t\r\n") == std::string::npos) throw DataError("shaders/common.glsl: is empty");
+    for (const auto& [kind, stage] : {std::pair{GL_VERTEX_SHADER, "VERTEX"}, std::pair{GL_FRAGMENT_SHADER, "FRAGMENT"}})
+        glDeleteShader(Compile(kind, stage, common + "void main() {}\n", "common"));
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::Path("shaders"))) {
+        if (const std::string name = entry.path().stem(); name != "common") ProgramOf(name);
+    }
+}
 
 bool IsHighQuality() {
     static const bool high = [] {

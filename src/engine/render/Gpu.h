@@ -22,6 +22,8 @@ struct View {
     Vec2 padding;
 };
 
+// So that a shader that does not compile stops the game at the start, not at its first use.
+void CompileEveryShader();
 void SetView(const View& view);
 // Draws the items in their order; neighbours of one mesh and material go in one call.
 void Draw(std::span<const DrawItem> items);

@@ -163,6 +163,10 @@ GLuint DrawOffscreen(int width, int height) {
 
 }  // namespace
 
+void Prepare() {
+    Gpu::CompileEveryShader();
+}
+
 void DrawToWindow() {
     if (!Gpu::IsHighQuality()) return DrawInto(0);
     // Multisamples resolve only into their own format, which the window's need not be.

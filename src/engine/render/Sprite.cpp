@@ -137,6 +137,15 @@ Sprite Sprite::Asset(const std::string& path) {
             }};
 }
 
+void Sprite::CheckAsset(const std::string& path) {
+    const std::string text = Resources::Text(path);
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    if (text.find("<svg") == std::string::npos || end == std::string::npos ||
+        !std::string_view(text).substr(0, end + 1).ends_with("</svg>")) {
+        throw DataError(fmt::format("{}: is not a whole drawing, from <svg to </svg>", path));
+    }
+}
+
 Sprite Sprite::Svg(const std::string& key, std::string text) {
     return {key, [key, text = std::move(text)](int width, int height) { return PaintSvg(key, text, width, height); }};
 }

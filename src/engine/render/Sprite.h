@@ -31,6 +31,8 @@ struct Sprite {
     explicit operator bool() const { return !key.empty(); }
 
     static Sprite Asset(const std::string& path);  // an SVG file
+    // Throws a DataError for an SVG asset that is missing, empty or cut short. Drawing it needs no such whole file.
+    static void CheckAsset(const std::string& path);
     static Sprite Svg(const std::string& key, std::string text);
     // The mesh as it looks after that turn, lit and filling the picture.
     static Sprite Portrait(std::string key, std::function<MeshPtr()> mesh, Quat turn);

@@ -39,6 +39,11 @@ struct DataFolder {
     WorkQueue disk{1};
 };
 
+// The game's largest files are the records of a world: about 1.3 MB for nine tenths of one, half a megabyte for one
+// won whole. A file many times larger is damaged, and reading it whole to find that out would take a long moment and
+// memory many times its size.
+constexpr off_t LargestDataFile = 16 << 20;
+
 std::function<bool(WriteStep)> simulatedFaults;
 
 bool Allowed(WriteStep step) {
@@ -145,6 +150,8 @@ bool Load(std::string_view name, const std::function<void(const JsonReader&)>& r
     const std::string path = DataPath(name);
     if (!Exists(path)) return false;
     try {
+        if (struct stat status{}; stat(path.c_str(), &status) == 0 && status.st_size > LargestDataFile)
+            throw DataError(fmt::format("is {} bytes, far more than the game writes", status.st_size));
         const auto text = Read(path);
         if (!text) throw DataError("cannot be read");
         const Json document = Json::Parse(*text);

@@ -122,6 +122,9 @@ Json::Json(Vec2 v) : Json(Object{{"x", v.x}, {"y", v.y}}) {}
 Json::Json(Vec3 v) : Json(Object{{"x", v.x}, {"y", v.y}, {"z", v.z}}) {}
 
 Json Json::Parse(std::string_view text) {
+    // The parser takes a NUL byte for the end of the text, and would quietly drop what follows it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw DataError(fmt::format("not JSON at byte {}", nul + 1));
     JsonBuilder builder;
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.root);

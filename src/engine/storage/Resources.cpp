@@ -1,5 +1,6 @@
 #include "engine/storage/Resources.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -7,6 +8,35 @@
 #include "engine/storage/Files.h"
 
 namespace frelm::Resources {
+namespace {
+
+// No authored number comes near this, and numbers beyond it would break what they size or time, so an asset that
+// holds one is damaged, whatever its reader would make of it.
+constexpr double LargestNumber = 1e9;
+
+// The path to the number is put together on the way out, so that the common case costs no texts.
+struct Beyond {
+    std::string path;
+};
+
+void CheckNumbers(const Json& value) {
+    if (const auto number = value.Number(); number && !(std::abs(*number) <= LargestNumber)) throw Beyond{};
+    const auto within = [](const Json& member, const auto& name) {
+        try {
+            CheckNumbers(member);
+        } catch (Beyond& beyond) {
+            beyond.path = fmt::format("/{}{}", name, beyond.path);
+            throw;
+        }
+    };
+    if (const auto* array = value.If<Json::Array>()) {
+        for (std::size_t i = 0; i < array->size(); ++i) within((*array)[i], i);
+    } else if (const auto* object = value.If<Json::Object>()) {
+        for (const auto& [key, member] : *object) within(member, key);
+    }
+}
+
+}  // namespace
 
 std::string Path(std::string_view name) {
     static const auto folder =
@@ -28,6 +58,12 @@ void Load(std::string_view name, const std::function<void(const JsonReader&)>& r
     const std::string text = Text(name);
     try {
         const Json document = Json::Parse(text);
+        try {
+            CheckNumbers(document);
+        } catch (const Beyond& beyond) {
+            throw DataError(
+                fmt::format("{} is beyond all measure", beyond.path.empty() ? "the document" : beyond.path));
+        }
         read(JsonReader(document));
     } catch (const DataError& error) {
         throw DataError(fmt::format("{}: {}", name, error.what()));

@@ -39,6 +39,13 @@ World ReadWorld(const JsonReader& json, std::string name) {
     json.Read("gridSize", world.gridSize);
     json.Read("borderNormal", world.borderNormal);
     world.minimapRatio = json.Or("minimapRatio", world.minimapRatio);
+    // Beyond these the sphere would take more memory than a device has, or would be no sphere.
+    constexpr int MostColumns = 1024;
+    if (world.columns < 3 || world.columns > MostColumns) json["columns"].Fail("is not from 3 to 1024");
+    if (world.rows < 2 || world.rows > MostColumns) json["rows"].Fail("is not from 2 to 1024");
+    if (!(world.planetSize > 0)) json["planetSize"].Fail("is not above 0");
+    if (!(world.minimapRatio > 0)) json["minimapRatio"].Fail("is not above 0");
+    if (world.borderNormal.Length() == 0) json["borderNormal"].Fail("has no direction");
     if (world.gridSize < 1 || world.gridSize > std::min(world.columns, world.rows))
         json["gridSize"].Fail("does not fit the mesh");
     world.planetMesh = std::make_shared<Mesh>(Primitives::Sphere(world.columns, world.rows));
@@ -90,12 +97,31 @@ World::PlanetPointsSaved World::PlanetPointsSaved::FromJson(const JsonReader& js
     return data;
 }
 
+// Points that lie off the texture or far from the surface would be found by no lookup, or send a zone into space.
+void CheckPoints(const JsonReader& list, const PointList& points, float planetSize) {
+    const std::vector<JsonReader> items = list.Items();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 uv = points[i]->uvcoordinate;
+        if (!(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1)) items[i]["uvcoordinate"].Fail("lies off the texture");
+        if (!(points[i]->worldPosition3D.Length() <= 2 * planetSize))
+            items[i]["worldPosition3D"].Fail("lies far off the planet");
+    }
+}
+
 void World::Load() {
     if (!Files::Exists(Resources::Path(DataAssetName()))) return Log::Error("MISSING DATA File for {}", planetName);
     Resources::Load(DataAssetName(), [this](const JsonReader& file) {
         if (std::ssize(file["grid"].Items()) != std::ptrdiff_t{gridSize} * gridSize)
             file["grid"].Fail("has another size than the world's");
-        Data = PlanetPointsSaved::FromJson(file);
+        PlanetPointsSaved data = PlanetPointsSaved::FromJson(file);
+        if (data.PlanetPoints.empty()) file["PlanetPoints"].Fail("is empty");
+        if (data.Boundary.size() != 4) file["Boundary"].Fail("is not the four corners");
+        CheckPoints(file["PlanetPoints"], data.PlanetPoints, planetSize);
+        CheckPoints(file["Boundary"], data.Boundary, planetSize);
+        CheckPoints(file["ECSSpawnPoints"], data.ECSSpawnPoints, planetSize);
+        for (std::size_t cell = 0; cell < data.grid.size(); ++cell)
+            CheckPoints(file["grid"].Items()[cell]["points"], data.grid[cell].points, planetSize);
+        Data = std::move(data);
     });
 }
 

@@ -83,6 +83,9 @@ public:
     std::vector<Vec2> GetStartShape(int index) const;
     // A circle when the shape's text cannot be read.
     static std::vector<Vec2> GetPositionArray(const Skin& shape, float scale);
+    // The outline of an asset, which must enclose some room within the shape space. Throws a DataError that names the
+    // line, where GetPositionArray makes do with the default outline.
+    static std::vector<Vec2> ReadOutline(const std::string& text);
     static std::vector<Vec2> GetDefaultStartZonePoints();
 
     // Skills, 0..100, of the colour that is worn unless another is given.

@@ -6,6 +6,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
 #include "game/config/PellomirsConfigs.h"
 #include "game/match/GameManager.h"
@@ -50,7 +51,38 @@ std::optional<std::vector<Vec2>> ParseOutline(const std::string& text) {
     return points;
 }
 
+// Twice the area that the outline goes round, of either sign.
+float DoubleArea(const std::vector<Vec2>& outline) {
+    float area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]);
+    return area;
+}
+
 }  // namespace
+
+std::vector<Vec2> SkinManager::ReadOutline(const std::string& text) {
+    constexpr float ShapeSpace = 2 * HalfShapeSpace;
+    // A sliver narrower than a hundredth of the shape space could not be told from a line once scaled.
+    constexpr float SmallestArea = ShapeSpace * ShapeSpace / 100;
+    std::vector<Vec2> points;
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (StringExtension::Trim(line).empty()) continue;
+        const auto parsed = ParseOutline(line);
+        if (!parsed) throw DataError(fmt::format("line {} is not two numbers with a comma between", number));
+        const Vec2 point = parsed->front();
+        if (!(point.x >= 0 && point.x <= ShapeSpace && point.y >= 0 && point.y <= ShapeSpace))
+            throw DataError(fmt::format("line {} lies outside the shape space, from 0 to {}", number, ShapeSpace));
+        points.push_back(point);
+    }
+    if (points.size() < 3) throw DataError("holds fewer than three points");
+    // The outline could still look whole where its text was cut within a number.
+    if (!text.ends_with('\n')) throw DataError(fmt::format("line {} was cut short: it has no line feed", number));
+    if (std::abs(DoubleArea(points)) < 2 * SmallestArea) throw DataError("encloses next to nothing");
+    return points;
+}
 
 const Skin& SkinManager::GetBotRandomColor() {
     if (botColors.empty()) return Random::Pick(references.colorData);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hud/LeaderboardManager.h"
 #include "game/hud/UIManager.h"
 #include "kit/theme/Theme.h"
 
@@ -8,6 +9,14 @@ namespace frelm::hud {
 
 void BuildDisplay(UIManager::References& references, SceneObject& page, Camera& minimapCamera);
 void BuildEndPanels(UIManager::References& references, SceneObject& page);
+struct LeaderboardAsset {
+    LeaderboardProgressionData progression;
+    std::vector<int> ranksToCelebrate;
+    std::vector<std::string> names;
+    Curve scrollEase;
+};
+// Read once in a run.
+const LeaderboardAsset& ReadLeaderboardAsset();
 void BuildLeaderboard(SceneObject& page);
 
 }  // namespace frelm::hud

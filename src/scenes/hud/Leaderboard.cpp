@@ -1,5 +1,6 @@
 #include "game/hud/LeaderBoard.h"
 
+#include "engine/scene/Run.h"
 #include "engine/storage/Resources.h"
 #include "game/hud/LeaderboardManager.h"
 #include "scenes/hud/HudParts.h"
@@ -63,16 +64,28 @@ LeaderBoard& BuildBoard(SceneObject& page) {
 
 }  // namespace
 
+const LeaderboardAsset& ReadLeaderboardAsset() {
+    auto& asset = Run::State<std::optional<LeaderboardAsset>>();
+    if (!asset) {
+        Resources::Load("leaderboard.json", [&](const JsonReader& json) {
+            asset = LeaderboardAsset{.progression = LeaderboardProgressionData::Read(json["progression"]),
+                                     .ranksToCelebrate = json["ranksToCelebrate"].ListOf<int>(),
+                                     .names = json["names"].ListOf<std::string>(),
+                                     .scrollEase = json["scrollEase"].As<Curve>()};
+        });
+    }
+    return *asset;
+}
+
 void BuildLeaderboard(SceneObject& page) {
+    const LeaderboardAsset& asset = ReadLeaderboardAsset();
     LeaderBoard& board = BuildBoard(page);
     auto& manager = page.Add<LeaderboardManager>();
     manager.m_LeaderBoard = &board;
-    Resources::Load("leaderboard.json", [&](const JsonReader& json) {
-        manager.m_ProgressionData = LeaderboardProgressionData::Read(json["progression"]);
-        manager.m_RankToCelebrateList = json["ranksToCelebrate"].ListOf<int>();
-        manager.m_PseudosPool = {"leaderboard names", json["names"].ListOf<std::string>()};
-        json.Read("scrollEase", board.m_BotsAnimationEasing);
-    });
+    manager.m_ProgressionData = asset.progression;
+    manager.m_RankToCelebrateList = asset.ranksToCelebrate;
+    manager.m_PseudosPool = {"leaderboard names", asset.names};
+    board.m_BotsAnimationEasing = asset.scrollEase;
 }
 
 }  // namespace frelm::hud

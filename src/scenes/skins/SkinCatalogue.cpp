@@ -72,7 +72,13 @@ Skin ReadShape(const JsonReader& entry) {
     constexpr float IconScale = 128;
     auto shape = ReadOwnership<Skin>(entry);
     shape.skinType = Skin::SkinType::ShapeStart;
-    shape.shapeData = Resources::Text("shapes/" + entry["outline"].As<std::string>() + ".txt");
+    const std::string file = "shapes/" + entry["outline"].As<std::string>() + ".txt";
+    shape.shapeData = Resources::Text(file);
+    try {
+        SkinManager::ReadOutline(shape.shapeData);
+    } catch (const DataError& error) {
+        throw DataError(fmt::format("{}: {}", file, error.what()));
+    }
     shape.shapeReverse = entry.Or("reverse", false);
     shape.shapeScale = entry.Or("scale", 1.0f);
     shape.skinIcon = shape.shapeIcon = SkinLooks::ShapeIcon(shape.id, SkinManager::GetPositionArray(shape, IconScale));

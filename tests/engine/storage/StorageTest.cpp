@@ -60,6 +60,29 @@ TEST_F(StorageTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
     EXPECT_EQ(log.Problems().size(), 3);
 }
 
+// The parser used to stop at a NUL and take what came before it, so that the next save lost the rest.
+TEST_F(StorageTest, AFileWithANulOrFarTooLargeForTheGameIsDamaged) {
+    using namespace std::string_literals;
+    const std::string path = Files::DataPath("record");
+    const std::string cases[] = {"{\"COINS\":3005}\0{\"COINS\":9}"s, "{\"COINS\":3005\0}"s, "{\"COINS\":\"30\0\"}"s,
+                                 "{\"COINS\":3005}" + std::string(20 << 20, ' ')};
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(content.substr(0, 20));
+        log.Clear();
+        ASSERT_TRUE(Files::WriteSafely(path, content));
+        bool read = false;
+        EXPECT_FALSE(Files::Load("record", [&](const JsonReader&) { read = true; }));
+        EXPECT_FALSE(read);
+        EXPECT_FALSE(Files::Exists(path));
+        EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr(path)));
+        EXPECT_EQ(Files::Read(path + ".damaged"), content);
+        std::remove((path + ".damaged").c_str());
+    }
+    ASSERT_TRUE(Files::WriteSafely(path, R"({"COINS":"\u0000"})"));
+    EXPECT_TRUE(
+        Files::Load("record", [](const JsonReader& file) { EXPECT_EQ(file["COINS"].As<std::string>().size(), 1); }));
+}
+
 TEST_F(StorageTest, ADataFolderThatIsInUseOrUnusableIsRefused) {
     Files::WriteSafely(Files::DataPath("file"), "");
     EXPECT_THAT([&] { Files::OpenDataFolder(folder.Path() + "/file/below"); },

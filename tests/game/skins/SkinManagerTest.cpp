@@ -1,6 +1,8 @@
 #include <map>
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Localization.h"
 #include "game/config/Save.h"
@@ -82,6 +84,27 @@ TEST_F(SkinManagerTest, OutlinesAreScaledAndABadLineGivesTheCircleAlone) {
         ASSERT_EQ(circle.size(), 76U) << text;
         for (const Vec2 point : circle) ASSERT_NEAR(std::hypot(point.x, point.y), 5, 1e-3);
         EXPECT_LT(Cross(circle[0], circle[1]), 0);
+    }
+}
+
+// Where a match makes do with the circle, an asset that would need it is refused, since it was damaged.
+TEST(StartShapeAsset, AnOutlineThatEnclosesNothingOrWasCutOrLiesOutsideIsRefusedWithItsLine) {
+    EXPECT_EQ(SkinManager::ReadOutline("0,0\n\n256,0\r\n128,256,x\n").size(), 3U);
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "holds fewer than three points"},
+        {" \n\n", "holds fewer than three points"},
+        {"0,0\n256,0\n", "holds fewer than three points"},
+        {"0,0\n128,128\n256,256\n", "encloses next to nothing"},
+        {"0,0\n256,0\n128,25", "line 3 was cut short"},
+        {"0,0\n256,0\n128,", "line 3 is not two numbers"},
+        {"0,0\n1e30,0\n128,256\n", "line 2 lies outside the shape space"},
+        {"0,0\n256,0\n128,-1\n", "line 3 lies outside the shape space"},
+        {"0,0\nnan,0\n128,256\n", "line 2 is not two numbers"},
+        {"0,0\n256,0\n128,1e40\n", "line 3 is not two numbers"}};
+    for (const auto& [text, problem] : cases) {
+        EXPECT_THAT([&] { SkinManager::ReadOutline(text); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(problem)))
+            << text;
     }
 }
 

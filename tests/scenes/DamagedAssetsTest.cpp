@@ -1,0 +1,179 @@
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
+
+namespace frelm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The programs lie beside the tests.
+fs::path Programs() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+// A copy of the installation: the programs, and an asset folder whose files lead to the real ones. On the disk of the
+// build, so that the programs can be linked rather than copied.
+class Installation {
+public:
+    Installation() {
+        fs::create_directories(Root() / "bin");
+        for (const char* program : {"frelm", "frelm-playtest"}) {
+            std::error_code notTheSameDisk;
+            fs::create_hard_link(Programs() / program, Root() / "bin" / program, notTheSameDisk);
+            if (notTheSameDisk) fs::copy_file(Programs() / program, Root() / "bin" / program);
+        }
+        const fs::path assets = Resources::Path("");
+        fs::create_directories(Assets());
+        for (const auto& entry : fs::recursive_directory_iterator(assets)) {
+            const fs::path copy = Assets() / fs::relative(entry.path(), assets);
+            if (entry.is_directory()) {
+                fs::create_directories(copy);
+            } else {
+                fs::create_symlink(entry.path(), copy);
+            }
+        }
+    }
+    fs::path Root() const { return _root.path; }
+    fs::path Assets() const { return Root() / "share/frelm"; }
+
+    void Replace(const std::string& name, const std::string& content) const {
+        fs::remove(Assets() / name);
+        std::ofstream(Assets() / name, std::ios::binary) << content;
+    }
+    void Restore(const std::string& name) const {
+        fs::remove(Assets() / name);
+        fs::create_symlink(Resources::Path(name), Assets() / name);
+    }
+
+    struct Outcome {
+        int status;
+        std::string answers;
+        std::vector<std::string> plainLines;  // of standard error, without the log
+    };
+
+    // The window program draws off the screen, and would play on until it is closed.
+    Outcome Run(const std::string& program) const {
+        const fs::path script = Root() / "script.play";
+        std::ofstream(script) << "wait play\n";
+        fs::remove_all(Root() / "data");
+        const std::string command = fmt::format(
+            "cd '{0}' && SDL_VIDEODRIVER=offscreen timeout 60 bin/{1} --data-dir data {2} >answers 2>log </dev/null",
+            Root().string(), program, program == "frelm" ? "" : script.string());
+        const int status = std::system(command.c_str());
+        Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::Read(Root() / "answers").value(), {}};
+        std::istringstream log(Files::Read(Root() / "log").value());
+        for (std::string line; std::getline(log, line);) {
+            const bool logged = line.size() > 13 && std::isdigit(line[0]) && line[2] == ':' && line[12] == ' ';
+            if (!logged) outcome.plainLines.push_back(line);
+        }
+        return outcome;
+    }
+
+private:
+    // Removed also when the copy could not be finished.
+    struct Folder {
+        Folder() : path((Programs().parent_path() / ".damaged-assets-XXXXXX").string()) {
+            if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a folder beside the build");
+        }
+        ~Folder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
+
+        std::string path;
+    };
+
+    Folder _root;
+};
+
+// Every number, wherever it stands, becomes 1e30; the sign stays.
+std::string WithAbsurdNumbers(const std::string& text) {
+    const auto inWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; };
+    std::string result;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])) ||
+            (i > 0 && (inWord(text[i - 1]) || text[i - 1] == '#'))) {
+            result += text[i++];
+            continue;
+        }
+        while (i < text.size() && (inWord(text[i]) || text[i] == '-' || text[i] == '+')) ++i;
+        result += "1e30";
+    }
+    return result;
+}
+
+struct Asset {
+    const char* name;
+    bool numbers = true;  // that absurd values could be put in
+    bool text = true;     // cut anywhere, for a sound: within a sample
+    // Compiled only with a picture to draw: at the start of the window program, at the first screenshot of the other.
+    bool shader = false;
+};
+
+class DamagedAssetsTest : public testing::TestWithParam<Asset> {
+protected:
+    const Installation installation;
+};
+
+TEST_P(DamagedAssetsTest, StopsBothProgramsAtTheStartWithOneLineThatNamesIt) {
+    const Asset asset = GetParam();
+    const std::string sound = Resources::Text(asset.name);
+    std::vector<std::pair<const char*, std::string>> damages{{"emptied", ""}};
+    damages.emplace_back("cut short", asset.text ? sound.substr(0, sound.size() / 2) : sound.substr(1));
+    if (asset.numbers) damages.emplace_back("with absurd numbers", WithAbsurdNumbers(sound));
+
+    for (const auto& [damage, content] : damages) {
+        ASSERT_NE(content, sound) << damage;
+        installation.Replace(asset.name, content);
+        for (const std::string program : {"frelm-playtest", "frelm"}) {
+            if (asset.shader && program != "frelm") continue;
+            SCOPED_TRACE(fmt::format("{} {}", program, damage));
+            const auto outcome = installation.Run(program);
+            EXPECT_EQ(outcome.status, 1);
+            EXPECT_EQ(outcome.answers, "") << "it got as far as a command";
+            EXPECT_THAT(outcome.plainLines, testing::ElementsAre(testing::AllOf(testing::StartsWith(program + ": "),
+                                                                                testing::HasSubstr(asset.name))));
+        }
+    }
+    installation.Restore(asset.name);
+    EXPECT_EQ(installation.Run("frelm-playtest").status, 0);
+}
+
+// sounds.json is not here: the build makes the sounds from it.
+INSTANTIATE_TEST_SUITE_P(
+    EachAsset, DamagedAssetsTest,
+    testing::Values(Asset{"tuning.json"}, Asset{"planets.json"}, Asset{"skins.json"}, Asset{"models.json"},
+                    Asset{"achievements.json"}, Asset{"leaderboard.json"}, Asset{"phrases.json", false},
+                    Asset{"bot-names.json", false}, Asset{"ZarquenSettings.json", false},
+                    Asset{"flags/iso_3166-1.json"}, Asset{"TKSettings/AdMobSettings.json", false},
+                    Asset{"TKSettings/AnalyticsSettings.json"}, Asset{"TKSettings/HouseAds.json", false},
+                    Asset{"TKSettings/MediationSettings.json", false}, Asset{"TKSettings/Products.json"},
+                    Asset{"shapes/circle.txt"}, Asset{"shapes/cloud.txt"}, Asset{"shapes/flower.txt"},
+                    Asset{"shapes/heart.txt"}, Asset{"shapes/hexagon.txt"}, Asset{"shapes/pebble.txt"},
+                    Asset{"shapes/puddle.txt"}, Asset{"shapes/square.txt"}, Asset{"shapes/star.txt"},
+                    Asset{"PlanetDatas/Frelm.txt"}, Asset{"PlanetDatas/Tessel.txt"},
+                    Asset{"PlanetDatas/Tessel_sat_0.txt"}, Asset{"sounds/Coin.pcm", false, false},
+                    Asset{"sounds/GameAmbianceFX.pcm", false, false}, Asset{"fonts/Dosis-ExtraBold.otf", false},
+                    Asset{"icons/coin.svg", false}, Asset{"flags/fr.svg", false},
+                    Asset{"shaders/common.glsl", false, true, true}, Asset{"shaders/zone-slab.glsl", false, true, true},
+                    Asset{"shaders/trail.glsl", false, true, true}),
+    [](const testing::TestParamInfo<Asset>& info) {
+        std::string name = info.param.name;
+        std::ranges::replace_if(
+            name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
+}  // namespace
+}  // namespace frelm
