@@ -11,8 +11,15 @@ constexpr double LossAllowed = 0.0005;  // shares of the planet
 constexpr double OverlapAllowed = 1e-6;
 constexpr double SeamTolerance = 0.01;  // flat units
 constexpr float TrailThickness = 0.001f;
-constexpr const char* TooShort =
-    "TrailCount <= 1 : zone construction canceled (drawZoneWitoutEdgeSegments / zoneS = zoneE)";
+constexpr double Dust = 1e-9;  // of the planet: what clipping leaves beside a line that encloses nothing
+
+// The trail, run on to the outline at both ends.
+std::vector<Vec2> Line(const Territory& before, const TrailPieces& trail) {
+    auto line = Outline::FlatPositions(Outline::Joined(trail));
+    line.insert(line.begin(), NearestOnOutline(before, line.front()).value_or(line.front()));
+    line.push_back(NearestOnOutline(before, line.back()).value_or(line.back()));
+    return line;
+}
 
 bool HasNewOverlap(const Territory& before, const Territory& after) {
     const auto isOld = [&before](const ZoneShape& zone) {
@@ -30,21 +37,20 @@ bool HasNewOverlap(const Territory& before, const Territory& after) {
 }  // namespace
 
 std::optional<Result> Close(const Territory& before, const Outing& outing, const SurfaceSampler& surface) {
-    constexpr std::size_t FewestPoints = 4;  // two, between the exit and the re-entry
-    if (before.empty()) return std::nullopt;
-    if (Outline::Joined(outing.trail).size() < FewestPoints) {
-        outing.diagnostics.Log("{}", TooShort);
-        return std::nullopt;
-    }
+    if (before.empty() || Outline::Joined(outing.trail).empty()) return std::nullopt;
     try {
         Territory after = Construct(before, outing, surface);
         if (auto gain = Check(before, after)) return Result{std::move(after), std::move(*gain)};
     } catch (const Cancelled& cancelled) {
-        // The repair needs nothing of what the construction lacked.
+        // The repair needs nothing of what the construction lacked: a trail of a point or two still parts a narrow
+        // inlet.
         outing.diagnostics.LogError(cancelled.what());
     }
     Territory after = Repair(before, outing.trail, surface);
     Region gain = Region::Change(before, after).first;
+    // Only a trail that neither encloses ground nor joins two pieces of the territory is of no use.
+    const bool encloses = (gain - Region::Along(Line(before, outing.trail), 2 * TrailThickness)).Share() > Dust;
+    if (!encloses && Region(after).Pieces().size() >= Region(before).Pieces().size()) return std::nullopt;
     return Result{std::move(after), std::move(gain), true};
 }
 
@@ -62,10 +68,7 @@ std::optional<Region> Check(const Territory& before, const Territory& after) {
 }
 
 Territory Repair(const Territory& before, const TrailPieces& trail, const SurfaceSampler& surface) {
-    auto line = Outline::FlatPositions(Outline::Joined(trail));
-    line.insert(line.begin(), NearestOnOutline(before, line.front()).value_or(line.front()));
-    line.push_back(NearestOnOutline(before, line.back()).value_or(line.back()));
-    const auto free = (Region::Planet() - Region(before) - Region::Along(line, TrailThickness)).Pieces();
+    const auto free = (Region::Planet() - Region(before) - Region::Along(Line(before, trail), TrailThickness)).Pieces();
     const auto largest = std::ranges::max_element(free, {}, &Region::Share);
     return (largest == free.end() ? Region::Planet() : Region::Planet() - *largest).ToTerritory(before, surface);
 }

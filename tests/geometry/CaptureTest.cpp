@@ -147,6 +147,17 @@ TEST(Capture, OnlyATrailTooShortToEncloseAnythingIsCancelled) {
     const Territory before = Block({{40, 40}, {50, 50}});
     EXPECT_FALSE(Capture::Close(before, OutingAlong(before, {{50, 45}, {50.3f, 45}}), Surface));
 
+    // Across the mouth of an inlet a point or two parts the free ground all the same.
+    const Territory inlet =
+        (Region(Block({{40, 40}, {60, 60}})) - Region(Block({{49.5f, 50}, {50.5f, 61}}))).ToTerritory({}, Surface);
+    Capture::Outing across{Walk({{49.5f, 55}, {50.5f, 55}}, 0.5f), 0, 0};
+    across.indexExit = Outline::GetIndexByPosition(inlet[0].points, {49.5f, 55});
+    ASSERT_EQ(across.trail[0].size(), 3U);
+    const auto closed = Capture::Close(inlet, across, Surface);
+    ASSERT_TRUE(closed);
+    EXPECT_NEAR(closed->gain.Share(), ShareOf({{49.5f, 55}, {50.5f, 60}}), Tolerance);
+    ExpectSound(closed->territory);
+
     Capture::Outing lost = OutingAlong(before, {{50, 42}, {60, 42}, {60, 48}, {50, 48}});
     lost.zoneStart = -1;
     EXPECT_NEAR(Capture::Close(before, lost, Surface)->gain.Share(), ShareOf({{50, 42}, {60, 48}}), Tolerance);
