@@ -50,8 +50,8 @@ public:
 
     void Move(Vec2 uvCoordinate);
     void AddPoint(const PointPtr& point);
-    // Cuts the trail back to where its own ribbon was touched.
-    void AntiSuicideTrailRecalculation(Vec3 hitPosition);
+    // Cuts the trail back to where its own ribbon was touched, unless it is coming home. Gives whether it did.
+    bool AntiSuicideTrailRecalculation(Vec3 hitPosition);
     void RemoveTrailColliders();
     // The trail has been cut. Coming home now builds nothing, but calls the death off.
     void KillAnimation();
@@ -88,6 +88,7 @@ private:
     void WatchGround() { _stepsToWatch = 3; }
     FlatZone* OwnZoneUnderfoot() const;
     FlatZone* NearestOwnZone(Vec2 position) const;
+    bool IsComingHome() const;
     void MarkExit(FlatZone& zone, Vec2 position);
     void SetFirstPoint();
     void SetLastPoint();

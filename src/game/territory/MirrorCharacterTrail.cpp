@@ -9,6 +9,7 @@
 #include "game/match/Character.h"
 #include "game/match/GameManager.h"
 #include "game/match/PoolManager.h"
+#include "game/planet/PlanetManager.h"
 #include "game/territory/MirrorCharacter.h"
 #include "game/territory/TrailCollider.h"
 #include "game/world/Trail3D.h"
@@ -138,9 +139,9 @@ void MirrorCharacter::KillAnimation() {
     trailCutted = true;
 }
 
-void MirrorCharacter::AntiSuicideTrailRecalculation(Vec3 hitPosition) {
+bool MirrorCharacter::AntiSuicideTrailRecalculation(Vec3 hitPosition) {
     const PointList whole = Outline::Joined(_pointsLists);
-    if (whole.empty()) return;
+    if (whole.empty() || IsComingHome()) return false;
     const PointPtr nearest = *std::ranges::min_element(
         whole, {}, [hitPosition](const PointPtr& p) { return Distance(p->worldPosition3D, hitPosition); });
     while (std::ranges::find(_pointsLists.back(), nearest) == _pointsLists.back().end()) _pointsLists.pop_back();
@@ -152,6 +153,16 @@ void MirrorCharacter::AntiSuicideTrailRecalculation(Vec3 hitPosition) {
     std::erase_if(registeredZoneList, [this](const ZoneTrailCut& cut) {
         return cut.crossing.trailExitIndex < 0 || cut.crossing.trailExitIndex >= std::ssize(_pointsLists.front());
     });
+    return true;
+}
+
+// The ribbon begins where the twin left the zone, so a body that comes home beside that place meets the ribbon's first
+// stretch a step or two before the twin meets the zone. That touch closes the trail; it does not cross it.
+bool MirrorCharacter::IsComingHome() const {
+    constexpr float Reach = 1;  // world units: the body's radius, the ribbon's half-width and the twin's half-size
+    const auto edge = NearestOnOutline(Shapes(), FlatPosition());
+    return edge && Distance(ActualWorld().SampleSurface(*edge / FlatSize)->worldPosition3D,
+                            ActualPoint->worldPosition3D) <= Reach;
 }
 
 void MirrorCharacter::ResetToInside() {

@@ -82,6 +82,17 @@ TEST_F(TwinTest, ATrailIsSplitAtTheSeamAndCutBackInAnyOfItsPieces) {
     EXPECT_FALSE(Player().Dead());
 }
 
+// The body meets the start of its ribbon a step before the twin meets the zone.
+TEST_F(TwinTest, ComingHomeBesideWhereItLeftIsNoCrossing) {
+    Begin(0);
+    const Rect home{{40, 40}, {50, 50}};
+    Settle(Player(), home, {45, 45});
+    // Up beside its own wall, to turn in over the ribbon's first step.
+    Go({{56, 45}, {56, 40}, {50.2f, 40}, {50.2f, 46}, {45, 44.8f}});
+    EXPECT_EQ(Twin(Player()).CaptureCount(), 1);
+    EXPECT_NEAR(Share(Twin(Player()).Shapes()), ShareOf(home) + ShareOf({{50.2f, 40}, {56, 45}}), 0.0003);
+}
+
 TEST_F(TwinTest, OnlyAStepBetweenTheOuterTenthsOfTheTextureCrossesTheSeam) {
     Begin(0);
     Settle(Player(), {{88, 45}, {96, 55}}, {93, 50});
