@@ -163,6 +163,30 @@ TEST(Capture, OnlyATrailTooShortToEncloseAnythingIsCancelled) {
     EXPECT_NEAR(Capture::Close(before, lost, Surface)->gain.Share(), ShareOf({{50, 42}, {60, 48}}), Tolerance);
 }
 
+// A trail that passes an outline closer than its ribbon is wide leaves no way between them.
+TEST(Capture, SealsOffTheGroundBeyondAGapThatItsRibbonCovers) {
+    const Territory inlet =
+        (Region(Block({{40, 40}, {60, 60}})) - Region(Block({{50, 48}, {61, 52}}))).ToTerritory({}, Surface);
+    const auto shareOf = [](const std::vector<Vec2>& corners) {
+        return Region({{Outline::Joined(Walk(corners))}}).Share();
+    };
+    const struct {
+        float gap;  // flat, along a meridian: 0.2 is a third of a world unit on this planet
+        double gain;
+    } passes[] = {
+        {0.2f, shareOf({{50, 48}, {58, 48}, {57, 51.8f}, {57, 52}, {50, 52}, {50, 48}})},
+        {0.5f, shareOf({{52, 48}, {58, 48}, {57, 51.5f}, {52, 48}})},
+    };
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.gap);
+        const auto closed =
+            Capture::Close(inlet, OutingAlong(inlet, {{52, 48}, {57, 52 - pass.gap}, {58, 48}}), Surface);
+        ASSERT_TRUE(closed);
+        EXPECT_NEAR(closed->gain.Share(), pass.gain, Tolerance);
+        ExpectSound(closed->territory);
+    }
+}
+
 // The texts and markers by which a construction can be followed, and the few lines that it writes to the log itself.
 TEST(Capture, TellsHowEachConstructionWent) {
     const Rect home{{40, 40}, {50, 50}};
