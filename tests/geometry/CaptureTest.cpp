@@ -163,8 +163,8 @@ TEST(Capture, OnlyATrailTooShortToEncloseAnythingIsCancelled) {
     EXPECT_NEAR(Capture::Close(before, lost, Surface)->gain.Share(), ShareOf({{50, 42}, {60, 48}}), Tolerance);
 }
 
-// A trail that passes an outline closer than its ribbon is wide leaves no way between them.
-TEST(Capture, SealsOffTheGroundBeyondAGapThatItsRibbonCovers) {
+// No contestant could slip between the trail and the wall without touching the ribbon.
+TEST(Capture, SealsOffTheGroundBeyondAGapThatNoBodyCouldPass) {
     const Territory inlet =
         (Region(Block({{40, 40}, {60, 60}})) - Region(Block({{50, 48}, {61, 52}}))).ToTerritory({}, Surface);
     const auto shareOf = [](const std::vector<Vec2>& corners) {
@@ -175,7 +175,8 @@ TEST(Capture, SealsOffTheGroundBeyondAGapThatItsRibbonCovers) {
         double gain;
     } passes[] = {
         {0.2f, shareOf({{50, 48}, {58, 48}, {57, 51.8f}, {57, 52}, {50, 52}, {50, 48}})},
-        {0.5f, shareOf({{52, 48}, {58, 48}, {57, 51.5f}, {52, 48}})},
+        {0.4f, shareOf({{50, 48}, {58, 48}, {57, 51.6f}, {57, 52}, {50, 52}, {50, 48}})},
+        {0.6f, shareOf({{52, 48}, {58, 48}, {57, 51.4f}, {52, 48}})},
     };
     for (const auto& pass : passes) {
         SCOPED_TRACE(pass.gap);
