@@ -22,15 +22,15 @@ std::vector<Vec2> Line(const Territory& before, const PointList& trail) {
     return line;
 }
 
-// Where the trail, away from its ends, passes so near an outline that no contestant could slip between without touching
-// the ribbon: the short lines that close each such gap, and so seal off the ground beyond as though the trail touched
-// the outline there.
+// Where the trail, away from its ends, passes so near an outline that its ribbon covers the gap: the short lines that
+// close each such gap, and so seal off the ground beyond as though the trail touched the outline there.
 std::vector<std::vector<Vec2>> Seals(const Territory& before, const PointList& trail) {
-    constexpr float Passage = 0.75f;  // world units: a body's radius and half the width of the ribbon's colliders
+    constexpr float RibbonHalfWidth = 0.5f;  // world units
     const float radius = trail.empty() ? 0 : trail.front()->worldPosition3D.Length();
     if (radius <= 0) return {};
     // As the look-up measures: in flat units along a meridian, of which there are 100 from pole to pole.
-    const auto near = NearestOnOutlineWithin(before, Outline::FlatPositions(trail), Passage * FlatSize / (Pi * radius));
+    const auto near =
+        NearestOnOutlineWithin(before, Outline::FlatPositions(trail), RibbonHalfWidth * FlatSize / (Pi * radius));
     const auto clear = [](const std::optional<Vec2>& place) { return !place; };
     const auto first = std::ranges::find_if(near, clear);
     const auto last = std::ranges::find_if(near | std::views::reverse, clear).base();

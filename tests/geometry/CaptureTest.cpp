@@ -163,20 +163,19 @@ TEST(Capture, OnlyATrailTooShortToEncloseAnythingIsCancelled) {
     EXPECT_NEAR(Capture::Close(before, lost, Surface)->gain.Share(), ShareOf({{50, 42}, {60, 48}}), Tolerance);
 }
 
-// No contestant could slip between the trail and the wall without touching the ribbon.
-TEST(Capture, SealsOffTheGroundBeyondAGapThatNoBodyCouldPass) {
+// A trail that passes an outline closer than half the width of its ribbon leaves no way between them.
+TEST(Capture, SealsOffTheGroundBeyondAGapThatItsRibbonCovers) {
     const Territory inlet =
         (Region(Block({{40, 40}, {60, 60}})) - Region(Block({{50, 48}, {61, 52}}))).ToTerritory({}, Surface);
     const auto shareOf = [](const std::vector<Vec2>& corners) {
         return Region({{Outline::Joined(Walk(corners))}}).Share();
     };
     const struct {
-        float gap;  // flat, along a meridian: 0.2 is a third of a world unit on this planet
+        float gap;  // flat, along a meridian: 0.2 is a third of a world unit on this planet, 0.4 two thirds
         double gain;
     } passes[] = {
         {0.2f, shareOf({{50, 48}, {58, 48}, {57, 51.8f}, {57, 52}, {50, 52}, {50, 48}})},
-        {0.4f, shareOf({{50, 48}, {58, 48}, {57, 51.6f}, {57, 52}, {50, 52}, {50, 48}})},
-        {0.6f, shareOf({{52, 48}, {58, 48}, {57, 51.4f}, {52, 48}})},
+        {0.4f, shareOf({{52, 48}, {58, 48}, {57, 51.6f}, {52, 48}})},
     };
     for (const auto& pass : passes) {
         SCOPED_TRACE(pass.gap);
