@@ -9,6 +9,7 @@
 namespace frelm {
 
 class TrailCollider;
+struct RaycastHit;
 
 // A contestant's twin in the flat world: the part of it that knows about territory. It records the trail while the
 // contestant is outside, closes it on the way back in, and cuts the rivals whose ground that takes. Its object carries
@@ -92,7 +93,9 @@ private:
     void MarkExit(FlatZone& zone, Vec2 position);
     void SetFirstPoint();
     void SetLastPoint();
-    PointPtr GetEnterOrExitPoint(Vec3 origin, Vec3 direction) const;
+    // The first of its own zones' walls on the ray, near enough; and the ground below one.
+    RaycastHit OwnWall(Vec3 origin, Vec3 direction) const;
+    PointPtr GetEnterOrExitPoint(const RaycastHit& wall) const;
     // The crossing of that rival zone by the current trail, made when there is none yet.
     TakeOver::Crossing& GetRegisteredZoneTrailCut(FlatZone& zone);
     TakeOver::Crossing* GetRegisteredZone(const FlatZone& zone);

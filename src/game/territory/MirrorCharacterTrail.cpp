@@ -269,7 +269,7 @@ void MirrorCharacter::SetFirstPoint() {
     const Vec3 here = ActualPoint->worldPosition3D;
     const Vec3 up = Owner->references.playerContainer->Up();
     // Where the ray finds no wall, the contestant's own place stands in, as a construction drops this point.
-    const PointPtr exit = GetEnterOrExitPoint(here + up * RayHeight, LastPoint->worldPosition3D - here);
+    const PointPtr exit = GetEnterOrExitPoint(OwnWall(here + up * RayHeight, LastPoint->worldPosition3D - here));
     _pointsLists.back().push_back(exit ? exit : ActualPoint->Copy());
 }
 
@@ -277,8 +277,12 @@ void MirrorCharacter::SetLastPoint() {
     if (_pointsLists.empty() || !LastPoint) return;
     const SceneObject& body = *Owner->references.playerContainer;
     const Vec3 here = ActualPoint->worldPosition3D;
-    PointPtr entry =
-        GetEnterOrExitPoint(here + body.Up() * RayHeight - body.Forward(), here - LastPoint->worldPosition3D);
+    // The wall beside it, just ahead or just behind, whichever is nearer. A ray from a step back, as the contestant may
+    // be past the wall already, would meet first the wall that it left by when the strip between is narrower than that.
+    const Vec3 origin = here + body.Up() * RayHeight;
+    const RaycastHit ahead = OwnWall(origin, here - LastPoint->worldPosition3D);
+    const RaycastHit behind = OwnWall(origin, LastPoint->worldPosition3D - here);
+    PointPtr entry = GetEnterOrExitPoint(ahead && (!behind || ahead.distance <= behind.distance) ? ahead : behind);
     if (!entry) entry = ActualPoint->Copy();
     PointList& piece = _pointsLists.back();
     while (piece.size() > 1 && Dot(piece.back()->worldPosition3D - entry->worldPosition3D, body.Forward()) > 0)
@@ -286,19 +290,21 @@ void MirrorCharacter::SetLastPoint() {
     piece.push_back(entry);
 }
 
-PointPtr MirrorCharacter::GetEnterOrExitPoint(Vec3 origin, Vec3 direction) const {
+RaycastHit MirrorCharacter::OwnWall(Vec3 origin, Vec3 direction) const {
     // A wall further off than this is another stretch of the outline than the one that was just passed.
     constexpr float Reach = 3;
     for (const RaycastHit& wall : Physics::RaycastAll(origin, direction, Reach, Layers::Zone3D)) {
         const auto* zone = wall.collider->Object().GetInParents<Zone3D>();
-        if (!zone || zone->FlatZone()->Owner != Owner) continue;
-        const RaycastHit ground =
-            Physics::Raycast(wall.point, -Owner->references.playerContainer->Up(), 1, Layers::Planet);
-        return ground
-                   ? std::make_shared<Point>(ground.point, ActualPoint->worldNormal, ground.uv, ground.triangleIndex, 0)
-                   : nullptr;
+        if (zone && zone->FlatZone()->Owner == Owner) return wall;
     }
-    return nullptr;
+    return {};
+}
+
+PointPtr MirrorCharacter::GetEnterOrExitPoint(const RaycastHit& wall) const {
+    if (!wall) return nullptr;
+    const RaycastHit ground = Physics::Raycast(wall.point, -Owner->references.playerContainer->Up(), 1, Layers::Planet);
+    return ground ? std::make_shared<Point>(ground.point, ActualPoint->worldNormal, ground.uv, ground.triangleIndex, 0)
+                  : nullptr;
 }
 
 void MirrorCharacter::OnZoneEnter(FlatZone& zone) {

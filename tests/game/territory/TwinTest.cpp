@@ -93,6 +93,18 @@ TEST_F(TwinTest, ComingHomeBesideWhereItLeftIsNoCrossing) {
     EXPECT_NEAR(Share(Twin(Player()).Shapes()), ShareOf(home) + ShareOf({{50.2f, 40}, {56, 45}}), 0.0003);
 }
 
+// Over a slot narrower than the step by which the re-entry ray backs off, that ray meets the wall it left by first.
+TEST_F(TwinTest, ASlotCrossedInAStepIsClosedAtTheWallOnTheFarSide) {
+    Begin(0);
+    const Rect slot{{41, 50}, {51, 50.5f}};
+    Settle(Player(), {{40, 40}, {50, 60}}, {49, 45});
+    Twin(Player()).Adopt((Region(Block({{40, 40}, {50, 60}})) - Region(Block(slot))).ToTerritory({}, Surface));
+    const double before = Share(Twin(Player()).Shapes());
+    Go({{49, 55}});
+    EXPECT_EQ(Twin(Player()).CaptureCount(), 1);
+    EXPECT_NEAR(Share(Twin(Player()).Shapes()) - before, ShareOf({{41, 50}, {49, 50.5f}}), 0.0001);
+}
+
 TEST_F(TwinTest, OnlyAStepBetweenTheOuterTenthsOfTheTextureCrossesTheSeam) {
     Begin(0);
     Settle(Player(), {{88, 45}, {96, 55}}, {93, 50});
