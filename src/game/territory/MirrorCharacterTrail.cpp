@@ -277,14 +277,12 @@ void MirrorCharacter::SetLastPoint() {
     if (_pointsLists.empty() || !LastPoint) return;
     const SceneObject& body = *Owner->references.playerContainer;
     const Vec3 here = ActualPoint->worldPosition3D;
-    // The wall just ahead, where it is still coming up to it. Else it is past the wall, which a ray from a step back
-    // finds; but over a strip narrower than that step, that ray would meet first the wall that it left by.
-    constexpr float JustAhead = 1;  // world units: more than the twin's reach
+    // The wall beside it, just ahead or just behind, whichever is nearer. A ray from a step back, as the contestant may
+    // be past the wall already, would meet first the wall that it left by when the strip between is narrower than that.
     const Vec3 origin = here + body.Up() * RayHeight;
-    const Vec3 along = here - LastPoint->worldPosition3D;
-    const RaycastHit ahead = OwnWall(origin, along);
-    PointPtr entry =
-        GetEnterOrExitPoint(ahead && ahead.distance <= JustAhead ? ahead : OwnWall(origin - body.Forward(), along));
+    const RaycastHit ahead = OwnWall(origin, here - LastPoint->worldPosition3D);
+    const RaycastHit behind = OwnWall(origin, LastPoint->worldPosition3D - here);
+    PointPtr entry = GetEnterOrExitPoint(ahead && (!behind || ahead.distance <= behind.distance) ? ahead : behind);
     if (!entry) entry = ActualPoint->Copy();
     PointList& piece = _pointsLists.back();
     while (piece.size() > 1 && Dot(piece.back()->worldPosition3D - entry->worldPosition3D, body.Forward()) > 0)
