@@ -1,6 +1,7 @@
 #include "geometry/Capture.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "geometry/TrailClosing.h"
 
@@ -11,8 +12,41 @@ constexpr double LossAllowed = 0.0005;  // shares of the planet
 constexpr double OverlapAllowed = 1e-6;
 constexpr double SeamTolerance = 0.01;  // flat units
 constexpr float TrailThickness = 0.001f;
-constexpr const char* TooShort =
-    "TrailCount <= 1 : zone construction canceled (drawZoneWitoutEdgeSegments / zoneS = zoneE)";
+constexpr double Dust = 1e-9;  // of the planet: what clipping leaves beside a line that encloses nothing
+
+// The trail, run on to the outline at both ends.
+std::vector<Vec2> Line(const Territory& before, const PointList& trail) {
+    auto line = Outline::FlatPositions(trail);
+    line.insert(line.begin(), NearestOnOutline(before, line.front()).value_or(line.front()));
+    line.push_back(NearestOnOutline(before, line.back()).value_or(line.back()));
+    return line;
+}
+
+// Where the trail, away from its ends, passes so near an outline that its ribbon covers the gap: the short lines that
+// close each such gap, and so seal off the ground beyond as though the trail touched the outline there.
+std::vector<std::vector<Vec2>> Seals(const Territory& before, const PointList& trail) {
+    constexpr float RibbonHalfWidth = 0.5f;  // world units
+    const float radius = trail.empty() ? 0 : trail.front()->worldPosition3D.Length();
+    if (radius <= 0) return {};
+    // As the look-up measures: in flat units along a meridian, of which there are 100 from pole to pole.
+    const auto near =
+        NearestOnOutlineWithin(before, Outline::FlatPositions(trail), RibbonHalfWidth * FlatSize / (Pi * radius));
+    const auto clear = [](const std::optional<Vec2>& place) { return !place; };
+    const auto first = std::ranges::find_if(near, clear);
+    const auto last = std::ranges::find_if(near | std::views::reverse, clear).base();
+    std::vector<std::vector<Vec2>> seals;
+    for (auto place = first; place < last; ++place) {
+        if (*place) seals.push_back({trail[place - near.begin()]->worldPosition2D, **place});
+    }
+    return seals;
+}
+
+// What the trail takes from the free ground: the line and its seals, a hair wide.
+Region Parting(const Territory& before, const PointList& trail, float halfWidth) {
+    auto lines = Seals(before, trail);
+    lines.push_back(Line(before, trail));
+    return Region::Along(lines, halfWidth);
+}
 
 bool HasNewOverlap(const Territory& before, const Territory& after) {
     const auto isOld = [&before](const ZoneShape& zone) {
@@ -30,21 +64,24 @@ bool HasNewOverlap(const Territory& before, const Territory& after) {
 }  // namespace
 
 std::optional<Result> Close(const Territory& before, const Outing& outing, const SurfaceSampler& surface) {
-    constexpr std::size_t FewestPoints = 4;  // two, between the exit and the re-entry
-    if (before.empty()) return std::nullopt;
-    if (Outline::Joined(outing.trail).size() < FewestPoints) {
-        outing.diagnostics.Log("{}", TooShort);
-        return std::nullopt;
-    }
-    try {
-        Territory after = Construct(before, outing, surface);
-        if (auto gain = Check(before, after)) return Result{std::move(after), std::move(*gain)};
-    } catch (const Cancelled& cancelled) {
-        // The repair needs nothing of what the construction lacked.
-        outing.diagnostics.LogError(cancelled.what());
+    const PointList trail = Outline::Joined(outing.trail);
+    if (before.empty() || trail.empty()) return std::nullopt;
+    // A construction splices the trail in where it ends, and knows nothing of where it seals.
+    if (Seals(before, trail).empty()) {
+        try {
+            Territory after = Construct(before, outing, surface);
+            if (auto gain = Check(before, after)) return Result{std::move(after), std::move(*gain)};
+        } catch (const Cancelled& cancelled) {
+            // The repair needs nothing of what the construction lacked: a trail of a point or two still parts a
+            // narrow inlet.
+            outing.diagnostics.LogError(cancelled.what());
+        }
     }
     Territory after = Repair(before, outing.trail, surface);
     Region gain = Region::Change(before, after).first;
+    // Only a trail that neither encloses ground nor joins two pieces of the territory is of no use.
+    const bool encloses = (gain - Parting(before, trail, 2 * TrailThickness)).Share() > Dust;
+    if (!encloses && Region(after).Pieces().size() >= Region(before).Pieces().size()) return std::nullopt;
     return Result{std::move(after), std::move(gain), true};
 }
 
@@ -62,10 +99,8 @@ std::optional<Region> Check(const Territory& before, const Territory& after) {
 }
 
 Territory Repair(const Territory& before, const TrailPieces& trail, const SurfaceSampler& surface) {
-    auto line = Outline::FlatPositions(Outline::Joined(trail));
-    line.insert(line.begin(), NearestOnOutline(before, line.front()).value_or(line.front()));
-    line.push_back(NearestOnOutline(before, line.back()).value_or(line.back()));
-    const auto free = (Region::Planet() - Region(before) - Region::Along(line, TrailThickness)).Pieces();
+    const auto free =
+        (Region::Planet() - Region(before) - Parting(before, Outline::Joined(trail), TrailThickness)).Pieces();
     const auto largest = std::ranges::max_element(free, {}, &Region::Share);
     return (largest == free.end() ? Region::Planet() : Region::Planet() - *largest).ToTerritory(before, surface);
 }

@@ -23,7 +23,7 @@ struct Result {
     bool repaired = false;
 };
 
-// None when the trail is too short to enclose anything.
+// None when the trail neither encloses ground nor joins two pieces of the territory.
 std::optional<Result> Close(const Territory& before, const Outing& outing, const SurfaceSampler& surface);
 
 // The construction alone. Throws Cancelled.

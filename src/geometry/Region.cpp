@@ -213,19 +213,27 @@ bool Cross(const Edge& e, const Edge& f) {
            Turn(f.first, f.second, e.first) * Turn(f.first, f.second, e.second) < 0;
 }
 
+// A flat unit is twice as long on the planet along the equator as along a meridian, and shrinks towards the poles.
+Vec2 MetricAt(Vec2 position) {
+    return {2 * std::max(std::sin(position.y / FlatSize * Pi), 0.01f), 1};
+}
+
+// From the position to the nearest place of the edge, the short way round the seam.
+Vec2 OffsetTo(Vertex from, Vertex to, Vec2 position, Vec2 metric) {
+    Vec2 a = ToPosition(from) - position;
+    const Vec2 along = ToPosition(to) - ToPosition(from);
+    a.x -= FlatSize * std::round((a.x + along.x / 2) / FlatSize);
+    const Vec2 scaled = Scale(along, metric);
+    return a + along * (scaled == Vec2{} ? 0 : Clamp01(-Dot(Scale(a, metric), scaled) / scaled.SqrLength()));
+}
+
 std::optional<Vec2> NearestOn(const Loops& loops, Vec2 position) {
-    // A flat unit is twice as long on the planet along the equator as along a meridian, and shrinks towards the poles.
-    const Vec2 metric{2 * std::max(std::sin(position.y / FlatSize * Pi), 0.01f), 1};
+    const Vec2 metric = MetricAt(position);
     std::optional<Vec2> nearest;
     float shortest = INFINITY;
     ForEachEdge(loops, [&](Vertex from, Vertex to) {
         if (RunsAlongBorder(from, to)) return;
-        Vec2 a = ToPosition(from) - position;
-        const Vec2 along = ToPosition(to) - ToPosition(from);
-        a.x -= FlatSize * std::round((a.x + along.x / 2) / FlatSize);
-        const Vec2 scaled = Scale(along, metric);
-        const Vec2 offset =
-            a + along * (scaled == Vec2{} ? 0 : Clamp01(-Dot(Scale(a, metric), scaled) / scaled.SqrLength()));
+        const Vec2 offset = OffsetTo(from, to, position, metric);
         if (const float distance = Scale(offset, metric).SqrLength(); distance < shortest) {
             shortest = distance;
             nearest = position + offset;
@@ -233,6 +241,71 @@ std::optional<Vec2> NearestOn(const Loops& loops, Vec2 position) {
     });
     return nearest;
 }
+
+// The outlines' edges filed by the cells of the square that their boxes cover, for many near look-ups at once.
+class EdgeGrid {
+public:
+    explicit EdgeGrid(const Loops& loops) : _starts(Count * Count + 1) {
+        ForEachEdge(loops, [&](Vertex from, Vertex to) {
+            if (!RunsAlongBorder(from, to)) _edges.emplace_back(from, to);
+        });
+        // Counted first, then filed, each cell's edges in one run.
+        ForEachCell([this](int cell, int) { ++_starts[cell + 1]; });
+        for (std::size_t cell = 1; cell < _starts.size(); ++cell) _starts[cell] += _starts[cell - 1];
+        _filed.resize(_starts.back());
+        std::vector<int> next(_starts.begin(), _starts.end() - 1);
+        ForEachCell([&](int cell, int edge) { _filed[next[cell]++] = edge; });
+    }
+
+    std::optional<Vec2> NearestWithin(Vec2 position, float reach) const {
+        const Vec2 metric = MetricAt(position);
+        const float across = std::min(reach / metric.x, FlatSize / 2);
+        const int x0 = Column(position.x - across, false);
+        const int x1 = std::min(Column(position.x + across, false), x0 + Count - 1);
+        std::optional<Vec2> nearest;
+        float shortest = reach * reach;
+        for (int y = Row(position.y - reach); y <= Row(position.y + reach); ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const int cell = y * Count + (x % Count + Count) % Count;
+                for (int i = _starts[cell]; i < _starts[cell + 1]; ++i) {
+                    const auto& [from, to] = _edges[_filed[i]];
+                    const Vec2 offset = OffsetTo(from, to, position, metric);
+                    if (const float distance = Scale(offset, metric).SqrLength(); distance <= shortest) {
+                        shortest = distance;
+                        nearest = position + offset;
+                    }
+                }
+            }
+        }
+        return nearest;
+    }
+
+private:
+    static constexpr int Count = 50;
+    static constexpr float Size = FlatSize / Count;
+
+    static int Column(float x, bool clamp = true) {
+        const int column = static_cast<int>(std::floor(x / Size));
+        return clamp ? std::clamp(column, 0, Count - 1) : column;
+    }
+    static int Row(float y) { return std::clamp(static_cast<int>(std::floor(y / Size)), 0, Count - 1); }
+
+    template <class Visit>
+    void ForEachCell(Visit visit) const {
+        for (int edge = 0; edge < std::ssize(_edges); ++edge) {
+            const Vec2 a = ToPosition(_edges[edge].first);
+            const Vec2 b = ToPosition(_edges[edge].second);
+            for (int y = Row(std::min(a.y, b.y)); y <= Row(std::max(a.y, b.y)); ++y) {
+                for (int x = Column(std::min(a.x, b.x)); x <= Column(std::max(a.x, b.x)); ++x)
+                    visit(y * Count + x, edge);
+            }
+        }
+    }
+
+    std::vector<std::pair<Vertex, Vertex>> _edges;
+    std::vector<int> _starts;  // of each cell's run in _filed
+    std::vector<int> _filed;
+};
 
 // Joins the hole to the loop by a level bridge from its rightmost vertex, and gives the bridge's ends.
 std::optional<Edge> Bridge(Loop& loop, Loop hole) {
@@ -308,8 +381,14 @@ Region Region::Inside(const PointList& loop) {
 }
 
 Region Region::Along(const std::vector<Vec2>& line, float halfWidth) {
+    return Along(std::vector<std::vector<Vec2>>{line}, halfWidth);
+}
+
+Region Region::Along(const std::vector<std::vector<Vec2>>& lines, float halfWidth) {
+    Loops unwrapped;
+    std::ranges::transform(lines, std::back_inserter(unwrapped), Unwrapped);
     Clip::ClipperOffset offset;
-    offset.AddPaths(ToPaths({Unwrapped(line)}), Clip::jtMiter, Clip::etOpenSquare);
+    offset.AddPaths(ToPaths(unwrapped), Clip::jtMiter, Clip::etOpenSquare);
     Clip::Paths thick;
     offset.Execute(thick, halfWidth * Units);
     return Region(Wrapped(ToLoops(thick)));
@@ -449,6 +528,15 @@ bool HasNewCrossing(const Territory& before, const Territory& after) {
 
 std::optional<Vec2> NearestOnOutline(const Territory& territory, Vec2 position) {
     return NearestOn(ToLoops(territory), position);
+}
+
+std::vector<std::optional<Vec2>> NearestOnOutlineWithin(const Territory& territory, const std::vector<Vec2>& positions,
+                                                        float reach) {
+    const EdgeGrid grid(ToLoops(territory));
+    std::vector<std::optional<Vec2>> nearest;
+    nearest.reserve(positions.size());
+    for (const Vec2 position : positions) nearest.push_back(grid.NearestWithin(position, reach));
+    return nearest;
 }
 
 }  // namespace frelm

@@ -16,6 +16,7 @@ public:
     static Region Inside(const PointList& loop);
     // A line that may cross the seam, thickened by that much on either side.
     static Region Along(const std::vector<Vec2>& line, float halfWidth);
+    static Region Along(const std::vector<std::vector<Vec2>>& lines, float halfWidth);
     // The ground gained and the ground lost. The work is that of the edges which differ.
     static std::pair<Region, Region> Change(const Territory& before, const Territory& after);
 
@@ -57,5 +58,8 @@ double SeamMismatch(const Territory& territory);
 bool HasNewCrossing(const Territory& before, const Territory& after);
 // The nearest place on its outlines, across the seam too; the square's own border does not count.
 std::optional<Vec2> NearestOnOutline(const Territory& territory, Vec2 position);
+// The same for many positions, where it lies within that reach: in flat units along a meridian.
+std::vector<std::optional<Vec2>> NearestOnOutlineWithin(const Territory& territory, const std::vector<Vec2>& positions,
+                                                        float reach);
 
 }  // namespace frelm

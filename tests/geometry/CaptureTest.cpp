@@ -147,9 +147,44 @@ TEST(Capture, OnlyATrailTooShortToEncloseAnythingIsCancelled) {
     const Territory before = Block({{40, 40}, {50, 50}});
     EXPECT_FALSE(Capture::Close(before, OutingAlong(before, {{50, 45}, {50.3f, 45}}), Surface));
 
+    // Across the mouth of an inlet a point or two parts the free ground all the same.
+    const Territory inlet =
+        (Region(Block({{40, 40}, {60, 60}})) - Region(Block({{49.5f, 50}, {50.5f, 61}}))).ToTerritory({}, Surface);
+    Capture::Outing across{Walk({{49.5f, 55}, {50.5f, 55}}, 0.5f), 0, 0};
+    across.indexExit = Outline::GetIndexByPosition(inlet[0].points, {49.5f, 55});
+    ASSERT_EQ(across.trail[0].size(), 3U);
+    const auto closed = Capture::Close(inlet, across, Surface);
+    ASSERT_TRUE(closed);
+    EXPECT_NEAR(closed->gain.Share(), ShareOf({{49.5f, 55}, {50.5f, 60}}), Tolerance);
+    ExpectSound(closed->territory);
+
     Capture::Outing lost = OutingAlong(before, {{50, 42}, {60, 42}, {60, 48}, {50, 48}});
     lost.zoneStart = -1;
     EXPECT_NEAR(Capture::Close(before, lost, Surface)->gain.Share(), ShareOf({{50, 42}, {60, 48}}), Tolerance);
+}
+
+// A trail that passes an outline closer than half the width of its ribbon leaves no way between them.
+TEST(Capture, SealsOffTheGroundBeyondAGapThatItsRibbonCovers) {
+    const Territory inlet =
+        (Region(Block({{40, 40}, {60, 60}})) - Region(Block({{50, 48}, {61, 52}}))).ToTerritory({}, Surface);
+    const auto shareOf = [](const std::vector<Vec2>& corners) {
+        return Region({{Outline::Joined(Walk(corners))}}).Share();
+    };
+    const struct {
+        float gap;  // flat, along a meridian: 0.2 is a third of a world unit on this planet, 0.4 two thirds
+        double gain;
+    } passes[] = {
+        {0.2f, shareOf({{50, 48}, {58, 48}, {57, 51.8f}, {57, 52}, {50, 52}, {50, 48}})},
+        {0.4f, shareOf({{52, 48}, {58, 48}, {57, 51.6f}, {52, 48}})},
+    };
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.gap);
+        const auto closed =
+            Capture::Close(inlet, OutingAlong(inlet, {{52, 48}, {57, 52 - pass.gap}, {58, 48}}), Surface);
+        ASSERT_TRUE(closed);
+        EXPECT_NEAR(closed->gain.Share(), pass.gain, Tolerance);
+        ExpectSound(closed->territory);
+    }
 }
 
 // The texts and markers by which a construction can be followed, and the few lines that it writes to the log itself.

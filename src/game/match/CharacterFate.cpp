@@ -51,8 +51,9 @@ void Character::TouchTrail(Collider& segment) {
     if (&owner == this && trail->IsFreshSegment(segment)) return;
 
     if (&owner == this && Switches().Antiscuicide) {
-        references.MirrorCharacter->AntiSuicideTrailRecalculation(segment.Object().Position());
-        return RedrawTrail(segment.Object().Position());
+        if (references.MirrorCharacter->AntiSuicideTrailRecalculation(segment.Object().Position()))
+            RedrawTrail(segment.Object().Position());
+        return;
     }
     if (owner.Fever() && !Remote().TakeEnemyZoneConfig.isEnabled) return conductor.KillPlayerInstant(owner, *this, "");
     if (!owner.Fever()) {

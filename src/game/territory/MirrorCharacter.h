@@ -9,6 +9,7 @@
 namespace frelm {
 
 class TrailCollider;
+struct RaycastHit;
 
 // A contestant's twin in the flat world: the part of it that knows about territory. It records the trail while the
 // contestant is outside, closes it on the way back in, and cuts the rivals whose ground that takes. Its object carries
@@ -50,8 +51,8 @@ public:
 
     void Move(Vec2 uvCoordinate);
     void AddPoint(const PointPtr& point);
-    // Cuts the trail back to where its own ribbon was touched.
-    void AntiSuicideTrailRecalculation(Vec3 hitPosition);
+    // Cuts the trail back to where its own ribbon was touched, unless it is coming home. Gives whether it did.
+    bool AntiSuicideTrailRecalculation(Vec3 hitPosition);
     void RemoveTrailColliders();
     // The trail has been cut. Coming home now builds nothing, but calls the death off.
     void KillAnimation();
@@ -88,10 +89,13 @@ private:
     void WatchGround() { _stepsToWatch = 3; }
     FlatZone* OwnZoneUnderfoot() const;
     FlatZone* NearestOwnZone(Vec2 position) const;
+    bool IsComingHome() const;
     void MarkExit(FlatZone& zone, Vec2 position);
     void SetFirstPoint();
     void SetLastPoint();
-    PointPtr GetEnterOrExitPoint(Vec3 origin, Vec3 direction) const;
+    // The first of its own zones' walls on the ray, near enough; and the ground below one.
+    RaycastHit OwnWall(Vec3 origin, Vec3 direction) const;
+    PointPtr GetEnterOrExitPoint(const RaycastHit& wall) const;
     // The crossing of that rival zone by the current trail, made when there is none yet.
     TakeOver::Crossing& GetRegisteredZoneTrailCut(FlatZone& zone);
     TakeOver::Crossing* GetRegisteredZone(const FlatZone& zone);

@@ -9,6 +9,7 @@
 #include "game/match/Character.h"
 #include "game/match/GameManager.h"
 #include "game/match/PoolManager.h"
+#include "game/planet/PlanetManager.h"
 #include "game/territory/MirrorCharacter.h"
 #include "game/territory/TrailCollider.h"
 #include "game/world/Trail3D.h"
@@ -138,9 +139,9 @@ void MirrorCharacter::KillAnimation() {
     trailCutted = true;
 }
 
-void MirrorCharacter::AntiSuicideTrailRecalculation(Vec3 hitPosition) {
+bool MirrorCharacter::AntiSuicideTrailRecalculation(Vec3 hitPosition) {
     const PointList whole = Outline::Joined(_pointsLists);
-    if (whole.empty()) return;
+    if (whole.empty() || IsComingHome()) return false;
     const PointPtr nearest = *std::ranges::min_element(
         whole, {}, [hitPosition](const PointPtr& p) { return Distance(p->worldPosition3D, hitPosition); });
     while (std::ranges::find(_pointsLists.back(), nearest) == _pointsLists.back().end()) _pointsLists.pop_back();
@@ -152,6 +153,16 @@ void MirrorCharacter::AntiSuicideTrailRecalculation(Vec3 hitPosition) {
     std::erase_if(registeredZoneList, [this](const ZoneTrailCut& cut) {
         return cut.crossing.trailExitIndex < 0 || cut.crossing.trailExitIndex >= std::ssize(_pointsLists.front());
     });
+    return true;
+}
+
+// The ribbon begins where the twin left the zone, so a body that comes home beside that place meets the ribbon's first
+// stretch a step or two before the twin meets the zone. That touch closes the trail; it does not cross it.
+bool MirrorCharacter::IsComingHome() const {
+    constexpr float Reach = 1;  // world units: the body's radius, the ribbon's half-width and the twin's half-size
+    const auto edge = NearestOnOutline(Shapes(), FlatPosition());
+    return edge && Distance(ActualWorld().SampleSurface(*edge / FlatSize)->worldPosition3D,
+                            ActualPoint->worldPosition3D) <= Reach;
 }
 
 void MirrorCharacter::ResetToInside() {
@@ -258,7 +269,7 @@ void MirrorCharacter::SetFirstPoint() {
     const Vec3 here = ActualPoint->worldPosition3D;
     const Vec3 up = Owner->references.playerContainer->Up();
     // Where the ray finds no wall, the contestant's own place stands in, as a construction drops this point.
-    const PointPtr exit = GetEnterOrExitPoint(here + up * RayHeight, LastPoint->worldPosition3D - here);
+    const PointPtr exit = GetEnterOrExitPoint(OwnWall(here + up * RayHeight, LastPoint->worldPosition3D - here));
     _pointsLists.back().push_back(exit ? exit : ActualPoint->Copy());
 }
 
@@ -266,8 +277,12 @@ void MirrorCharacter::SetLastPoint() {
     if (_pointsLists.empty() || !LastPoint) return;
     const SceneObject& body = *Owner->references.playerContainer;
     const Vec3 here = ActualPoint->worldPosition3D;
-    PointPtr entry =
-        GetEnterOrExitPoint(here + body.Up() * RayHeight - body.Forward(), here - LastPoint->worldPosition3D);
+    // The wall beside it, just ahead or just behind, whichever is nearer. A ray from a step back, as the contestant may
+    // be past the wall already, would meet first the wall that it left by when the strip between is narrower than that.
+    const Vec3 origin = here + body.Up() * RayHeight;
+    const RaycastHit ahead = OwnWall(origin, here - LastPoint->worldPosition3D);
+    const RaycastHit behind = OwnWall(origin, LastPoint->worldPosition3D - here);
+    PointPtr entry = GetEnterOrExitPoint(ahead && (!behind || ahead.distance <= behind.distance) ? ahead : behind);
     if (!entry) entry = ActualPoint->Copy();
     PointList& piece = _pointsLists.back();
     while (piece.size() > 1 && Dot(piece.back()->worldPosition3D - entry->worldPosition3D, body.Forward()) > 0)
@@ -275,19 +290,21 @@ void MirrorCharacter::SetLastPoint() {
     piece.push_back(entry);
 }
 
-PointPtr MirrorCharacter::GetEnterOrExitPoint(Vec3 origin, Vec3 direction) const {
+RaycastHit MirrorCharacter::OwnWall(Vec3 origin, Vec3 direction) const {
     // A wall further off than this is another stretch of the outline than the one that was just passed.
     constexpr float Reach = 3;
     for (const RaycastHit& wall : Physics::RaycastAll(origin, direction, Reach, Layers::Zone3D)) {
         const auto* zone = wall.collider->Object().GetInParents<Zone3D>();
-        if (!zone || zone->FlatZone()->Owner != Owner) continue;
-        const RaycastHit ground =
-            Physics::Raycast(wall.point, -Owner->references.playerContainer->Up(), 1, Layers::Planet);
-        return ground
-                   ? std::make_shared<Point>(ground.point, ActualPoint->worldNormal, ground.uv, ground.triangleIndex, 0)
-                   : nullptr;
+        if (zone && zone->FlatZone()->Owner == Owner) return wall;
     }
-    return nullptr;
+    return {};
+}
+
+PointPtr MirrorCharacter::GetEnterOrExitPoint(const RaycastHit& wall) const {
+    if (!wall) return nullptr;
+    const RaycastHit ground = Physics::Raycast(wall.point, -Owner->references.playerContainer->Up(), 1, Layers::Planet);
+    return ground ? std::make_shared<Point>(ground.point, ActualPoint->worldNormal, ground.uv, ground.triangleIndex, 0)
+                  : nullptr;
 }
 
 void MirrorCharacter::OnZoneEnter(FlatZone& zone) {

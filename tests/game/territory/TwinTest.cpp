@@ -82,6 +82,29 @@ TEST_F(TwinTest, ATrailIsSplitAtTheSeamAndCutBackInAnyOfItsPieces) {
     EXPECT_FALSE(Player().Dead());
 }
 
+// The body meets the start of its ribbon a step before the twin meets the zone.
+TEST_F(TwinTest, ComingHomeBesideWhereItLeftIsNoCrossing) {
+    Begin(0);
+    const Rect home{{40, 40}, {50, 50}};
+    Settle(Player(), home, {45, 45});
+    // Up beside its own wall, to turn in over the ribbon's first step.
+    Go({{56, 45}, {56, 40}, {50.2f, 40}, {50.2f, 46}, {45, 44.8f}});
+    EXPECT_EQ(Twin(Player()).CaptureCount(), 1);
+    EXPECT_NEAR(Share(Twin(Player()).Shapes()), ShareOf(home) + ShareOf({{50.2f, 40}, {56, 45}}), 0.0003);
+}
+
+// Over a slot narrower than the step by which the re-entry ray backs off, that ray meets the wall it left by first.
+TEST_F(TwinTest, ASlotCrossedInAStepIsClosedAtTheWallOnTheFarSide) {
+    Begin(0);
+    const Rect slot{{41, 50}, {51, 50.5f}};
+    Settle(Player(), {{40, 40}, {50, 60}}, {49, 45});
+    Twin(Player()).Adopt((Region(Block({{40, 40}, {50, 60}})) - Region(Block(slot))).ToTerritory({}, Surface));
+    const double before = Share(Twin(Player()).Shapes());
+    Go({{49, 55}});
+    EXPECT_EQ(Twin(Player()).CaptureCount(), 1);
+    EXPECT_NEAR(Share(Twin(Player()).Shapes()) - before, ShareOf({{41, 50}, {49, 50.5f}}), 0.0001);
+}
+
 TEST_F(TwinTest, OnlyAStepBetweenTheOuterTenthsOfTheTextureCrossesTheSeam) {
     Begin(0);
     Settle(Player(), {{88, 45}, {96, 55}}, {93, 50});
