@@ -53,6 +53,8 @@ void MirrorCharacter::OnCreate() {
 }
 
 void MirrorCharacter::Update() {
+    // A rival's zone that is gone is let go: held, it would keep its dead owner readable, and that owner's whole body.
+    if (!_lastEnemyZone) _lastEnemyZone = nullptr;
     if (!_isInEnemyZone || !_lastEnemyZone || !Owner || Owner->IA || Owner->Dead()) return;
     const ZoneHapticsConfig& haptics = Remote().ZoneHapticsConfig;
     if (haptics.isEnabled) VibrationUtils::Vibrate(static_cast<VibrationType>(haptics.vibrationType));
