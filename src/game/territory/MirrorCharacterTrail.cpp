@@ -10,6 +10,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/PoolManager.h"
 #include "game/planet/PlanetManager.h"
+#include "game/territory/FlatZone.h"
 #include "game/territory/MirrorCharacter.h"
 #include "game/territory/TrailCollider.h"
 #include "game/world/Trail3D.h"
@@ -52,6 +53,8 @@ void MirrorCharacter::OnCreate() {
 }
 
 void MirrorCharacter::Update() {
+    // A rival's zone that is gone is let go: held, it would keep its dead owner readable, and that owner's whole body.
+    if (!_lastEnemyZone) _lastEnemyZone = nullptr;
     if (!_isInEnemyZone || !_lastEnemyZone || !Owner || Owner->IA || Owner->Dead()) return;
     const ZoneHapticsConfig& haptics = Remote().ZoneHapticsConfig;
     if (haptics.isEnabled) VibrationUtils::Vibrate(static_cast<VibrationType>(haptics.vibrationType));
@@ -277,12 +280,13 @@ void MirrorCharacter::SetLastPoint() {
     if (_pointsLists.empty() || !LastPoint) return;
     const SceneObject& body = *Owner->references.playerContainer;
     const Vec3 here = ActualPoint->worldPosition3D;
-    // The wall beside it, just ahead or just behind, whichever is nearer. A ray from a step back, as the contestant may
-    // be past the wall already, would meet first the wall that it left by when the strip between is narrower than that.
+    // The wall ahead while the contestant is still outside, the one behind once it is past; never merely the nearer.
+    // Coming in at a graze, the twin's box meets the wall further off than the ray ahead reaches, and the wall behind
+    // may then be the one that it left by across a narrow strip: closed there, the trail is cut back to nothing.
     const Vec3 origin = here + body.Up() * RayHeight;
-    const RaycastHit ahead = OwnWall(origin, here - LastPoint->worldPosition3D);
-    const RaycastHit behind = OwnWall(origin, LastPoint->worldPosition3D - here);
-    PointPtr entry = GetEnterOrExitPoint(ahead && (!behind || ahead.distance <= behind.distance) ? ahead : behind);
+    const Vec3 along = here - LastPoint->worldPosition3D;
+    const bool past = FlatZone::ContainsPoint(_zones, ActualPoint->worldPosition2D);
+    PointPtr entry = GetEnterOrExitPoint(OwnWall(origin, past ? -along : along));
     if (!entry) entry = ActualPoint->Copy();
     PointList& piece = _pointsLists.back();
     while (piece.size() > 1 && Dot(piece.back()->worldPosition3D - entry->worldPosition3D, body.Forward()) > 0)

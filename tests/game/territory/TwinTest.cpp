@@ -105,6 +105,23 @@ TEST_F(TwinTest, ASlotCrossedInAStepIsClosedAtTheWallOnTheFarSide) {
     EXPECT_NEAR(Share(Twin(Player()).Shapes()) - before, ShareOf({{41, 50}, {49, 50.5f}}), 0.0001);
 }
 
+// Out over a wall and at once in under one that slants down onto its way: the twin meets that one further off than the
+// ray ahead reaches, while the wall that it left by is just behind. Closed there, the trail would enclose nothing.
+TEST_F(TwinTest, AWallMetAtAGrazeIsWhereTheTrailCloses) {
+    Begin(0);
+    Settle(Player(), {{30, 40}, {60, 60}}, {34, 50.3f});
+    PointList notch = Outline::Joined(Walk({{41, 45}, {61, 45}, {61, 49.5f}, {41, 50.5f}, {41, 45}}));
+    notch.pop_back();
+    Twin(Player()).Adopt(
+        (Region(Block({{30, 40}, {60, 60}})) - Region(Capture::Start(notch, Surface))).ToTerritory({}, Surface));
+    const double before = Share(Twin(Player()).Shapes());
+    Go({{40, 50.3f}, {42, 50.3f}, {50, 50.3f}, {50, 55}});
+    EXPECT_EQ(Twin(Player()).CaptureCount(), 1);
+    const double gain = Share(Twin(Player()).Shapes()) - before;
+    EXPECT_GT(gain, 0);
+    EXPECT_LT(gain, ShareOf({{41, 50.3f}, {45, 50.5f}}) / 2);  // the wedge between its way and the slant
+}
+
 TEST_F(TwinTest, OnlyAStepBetweenTheOuterTenthsOfTheTextureCrossesTheSeam) {
     Begin(0);
     Settle(Player(), {{88, 45}, {96, 55}}, {93, 50});
