@@ -166,6 +166,15 @@ protected:
         skins->Button_CollectSkin();
         Run::Step(30);
     }
+
+    // Banners show in a match only; what lasts for the run is kept across the load. Gives the banner.
+    const UISkinUnlockNotification& EnterMatch() {
+        for (const auto& root : Scenes::Roots()) root->KeepAcrossScenes();
+        Scenes::Register("Game", [] {});
+        Scenes::Load("Game");
+        Run::Step();
+        return *UISkinUnlockManager::Instance->references.notification;
+    }
 };
 
 TEST_F(UnlockTest, WaitingUnlocksAreShownInOrderHoweverOftenCollectIsPressed) {
@@ -214,11 +223,7 @@ TEST_F(UnlockTest, APlanetSkinIsAnnouncedOnlyWhileItsAchievementCounts) {
 }
 
 TEST_F(UnlockTest, BannersOfAMatchComeOneAtATimeAndSurviveTheKillingOfAllTweens) {
-    for (const auto& root : Scenes::Roots()) root->KeepAcrossScenes();
-    Scenes::Register("Game", [] {});
-    Scenes::Load("Game");
-    Run::Step();
-    const UISkinUnlockNotification& banner = *UISkinUnlockManager::Instance->references.notification;
+    const UISkinUnlockNotification& banner = EnterMatch();
     for (const char* id : {"Wolf1", "No such skin", "Coral", "Bee"}) UISkinUnlockManager::Instance->OnUnlockSkin(id);
 
     Run::Step(200);
@@ -232,11 +237,7 @@ TEST_F(UnlockTest, BannersOfAMatchComeOneAtATimeAndSurviveTheKillingOfAllTweens)
 }
 
 TEST_F(UnlockTest, ABannerWaitsForEveryWindowToCloseAndThenStaysItsWholeTime) {
-    for (const auto& root : Scenes::Roots()) root->KeepAcrossScenes();
-    Scenes::Register("Game", [] {});
-    Scenes::Load("Game");
-    Run::Step();
-    const UISkinUnlockNotification& banner = *UISkinUnlockManager::Instance->references.notification;
+    const UISkinUnlockNotification& banner = EnterMatch();
     SceneObject& page = ui::Page("window", ui::Order::Offer);
     ui::Backdrop(page, "touch area", Color::Clear);  // as the joystick's: it takes the pointer and hides nothing
     ui::Backdrop(page, "backdrop");
