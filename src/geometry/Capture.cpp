@@ -41,6 +41,40 @@ std::vector<std::vector<Vec2>> Seals(const Territory& before, const PointList& t
     return seals;
 }
 
+// Whether the vertex of the outline nearest to the point lies on another stretch of it than the vertex nearest to the
+// end: reached from that one by a walk round the outline much longer than the way across.
+bool AttachesElsewhere(const PointList& outline, const Point& end, const Point& point) {
+    constexpr float Slack = 1;  // world units
+    const int from = Outline::GetNearestIndex(outline, end);
+    const int to = Outline::GetNearestIndex(outline, point);
+    if (from == to) return false;
+    float round = 0;
+    float forward = 0;  // from `from` on to `to`
+    for (int i = 0, count = static_cast<int>(outline.size()); i < count; ++i) {
+        const float step = Distance(outline[i]->worldPosition3D, outline[(i + 1) % count]->worldPosition3D);
+        round += step;
+        if ((i - from + count) % count < (to - from + count) % count) forward += step;
+    }
+    const float across = Distance(outline[from]->worldPosition3D, outline[to]->worldPosition3D);
+    return std::min(forward, round - forward) > 2 * across + Slack;
+}
+
+// A construction splices a trail that keeps off the seam in at the vertices nearest to its inner ends, the points next
+// to where it left and came back, and not at those ends. Across a strip a few steps wide, an inner end may lie nearer
+// the wall opposite; spliced in there, the trail parts nothing, and the strip that it crossed stays free.
+bool AttachesBesideItsEnds(const Territory& before, const Outing& outing) {
+    if (outing.trail.size() != 1 || outing.trail.front().size() < 3) return false;
+    const PointList& trail = outing.trail.front();
+    if (trail.front()->isEdgeOfTheWorld || trail.back()->isEdgeOfTheWorld) return false;
+    const auto outline = [&before](int zone) -> const PointList* {
+        return zone >= 0 && zone < std::ssize(before) ? &before[zone].points : nullptr;
+    };
+    const PointList* start = outline(outing.zoneStart);
+    const PointList* end = outline(outing.zoneEnd);
+    return (start && AttachesElsewhere(*start, *trail[0], *trail[1])) ||
+           (end && AttachesElsewhere(*end, *trail.back(), *trail[trail.size() - 2]));
+}
+
 // What the trail takes from the free ground: the line and its seals, a hair wide.
 Region Parting(const Territory& before, const PointList& trail, float halfWidth) {
     auto lines = Seals(before, trail);
@@ -67,7 +101,7 @@ std::optional<Result> Close(const Territory& before, const Outing& outing, const
     const PointList trail = Outline::Joined(outing.trail);
     if (before.empty() || trail.empty()) return std::nullopt;
     // A construction splices the trail in where it ends, and knows nothing of where it seals.
-    if (Seals(before, trail).empty()) {
+    if (Seals(before, trail).empty() && !AttachesBesideItsEnds(before, outing)) {
         try {
             Territory after = Construct(before, outing, surface);
             if (auto gain = Check(before, after)) return Result{std::move(after), std::move(*gain)};

@@ -187,6 +187,19 @@ TEST(Capture, SealsOffTheGroundBeyondAGapThatItsRibbonCovers) {
     }
 }
 
+// Straight across a strip, its inner points nearer the far wall than the near one, where a construction splices them.
+TEST(Capture, PartsAStripAtTheWallsThatTheTrailMeets) {
+    const Territory inlet =
+        (Region(Block({{40, 40}, {60, 60}})) - Region(Block({{50, 49.4f}, {61, 50.6f}}))).ToTerritory({}, Surface);
+    Capture::Outing across{Walk({{55, 49.4f}, {55, 50.1f}, {55, 50.45f}, {55, 50.6f}}, 10), 0, 0};
+    across.indexExit = Outline::GetIndexByPosition(inlet[0].points, {55, 49.4f});
+    ASSERT_EQ(across.trail[0].size(), 4U);
+    const auto closed = Capture::Close(inlet, across, Surface);
+    ASSERT_TRUE(closed);
+    EXPECT_NEAR(closed->gain.Share(), ShareOf({{50, 49.4f}, {55, 50.6f}}), Tolerance);
+    ExpectSound(closed->territory);
+}
+
 // The texts and markers by which a construction can be followed, and the few lines that it writes to the log itself.
 TEST(Capture, TellsHowEachConstructionWent) {
     const Rect home{{40, 40}, {50, 50}};

@@ -91,11 +91,9 @@ private:
     FlatZone* NearestOwnZone(Vec2 position) const;
     bool IsComingHome() const;
     void MarkExit(FlatZone& zone, Vec2 position);
-    void SetFirstPoint();
-    void SetLastPoint();
-    // The first of its own zones' walls on the ray, near enough; and the ground below one.
-    RaycastHit OwnWall(Vec3 origin, Vec3 direction) const;
-    PointPtr GetEnterOrExitPoint(const RaycastHit& wall) const;
+    void SetLastPoint(const FlatZone& zone);
+    // The ground at the place of the zone's outline where the trail begins or ends.
+    PointPtr GetEnterOrExitPoint(const FlatZone& zone) const;
     // The crossing of that rival zone by the current trail, made when there is none yet.
     TakeOver::Crossing& GetRegisteredZoneTrailCut(FlatZone& zone);
     TakeOver::Crossing* GetRegisteredZone(const FlatZone& zone);

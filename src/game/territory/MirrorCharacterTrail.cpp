@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/Physics3D.h"
 #include "engine/scene/Time.h"
 #include "game/config/Layers.h"
 #include "game/config/RemoteConfigsLoader.h"
@@ -14,13 +13,10 @@
 #include "game/territory/MirrorCharacter.h"
 #include "game/territory/TrailCollider.h"
 #include "game/world/Trail3D.h"
-#include "game/world/Zone3D.h"
 #include "kit/VibrationUtils.h"
 
 namespace frelm {
 namespace {
-
-constexpr float RayHeight = 0.5f;
 
 void StickPointToEdge(Point& point, float v) {
     point.uvcoordinate = {point.Side() > 0 ? 1.0f : 0.0f, v};
@@ -36,6 +32,13 @@ bool CrossesSeam(const Point& previous, const Point& next) {
     const float from = previous.uvcoordinate.x;
     const float to = next.uvcoordinate.x;
     return (from > 1 - Margin && to < Margin) || (from < Margin && to > 1 - Margin);
+}
+
+// The ground at a place of the outline that a look-up across the seam found, which may lie just off the square.
+PointPtr GroundAt(Vec2 flat) {
+    if (flat.x < 0) flat.x += FlatSize;
+    if (flat.x > FlatSize) flat.x -= FlatSize;
+    return ActualWorld().SampleSurface(flat / FlatSize);
 }
 
 }  // namespace
@@ -164,8 +167,7 @@ bool MirrorCharacter::AntiSuicideTrailRecalculation(Vec3 hitPosition) {
 bool MirrorCharacter::IsComingHome() const {
     constexpr float Reach = 1;  // world units: the body's radius, the ribbon's half-width and the twin's half-size
     const auto edge = NearestOnOutline(Shapes(), FlatPosition());
-    return edge && Distance(ActualWorld().SampleSurface(*edge / FlatSize)->worldPosition3D,
-                            ActualPoint->worldPosition3D) <= Reach;
+    return edge && Distance(GroundAt(*edge)->worldPosition3D, ActualPoint->worldPosition3D) <= Reach;
 }
 
 void MirrorCharacter::ResetToInside() {
@@ -246,18 +248,20 @@ void MirrorCharacter::OnTriggerExit(FlatZone& zone) {
     }
 }
 
+// The trail begins and ends where the construction splices it in: at the places of the outline nearest to the
+// contestant as the trail begins and as it comes home, measured as on the planet and across the seam. Those are mostly
+// where it crossed the wall. But the physics sees the twin's box where the contestant stood before this frame's step,
+// half a box and more past the wall, and the trail begins or ends with that step. Across a strip not much wider than
+// that, the wall opposite is the nearer: a trail begun on the wall behind would part a strip that neither ribbon nor
+// construction spans. And coming in at a graze, the wall met along the way lies far ahead of the one beside it.
 void MirrorCharacter::OnZoneExit(FlatZone& zone) {
     Owner->OnZoneExit();
     if (!std::exchange(_inZone, false)) return;
     AddTrailCollider();
-    // By the distance on the planet: the step out may have been over the seam.
-    const auto& outline = zone.ZonePoints();
-    const auto nearest = std::ranges::min_element(outline, {}, [this](const PointPtr& p) {
-        return (p->worldPosition3D - ActualPoint->worldPosition3D).SqrLength();
-    });
-    MarkExit(zone, (*nearest)->worldPosition2D);
+    const PointPtr exit = GetEnterOrExitPoint(zone);
+    MarkExit(zone, exit->worldPosition2D);
     ClearTrailEv.Raise();
-    SetFirstPoint();
+    _pointsLists.assign(1, {exit});
 }
 
 void MirrorCharacter::MarkExit(FlatZone& zone, Vec2 position) {
@@ -266,53 +270,38 @@ void MirrorCharacter::MarkExit(FlatZone& zone, Vec2 position) {
     _pointStart = zone.ZonePoints()[zone.IndexExit()];
 }
 
-void MirrorCharacter::SetFirstPoint() {
-    _pointsLists.assign(1, {});
-    if (!LastPoint) return;
-    const Vec3 here = ActualPoint->worldPosition3D;
-    const Vec3 up = Owner->references.playerContainer->Up();
-    // Where the ray finds no wall, the contestant's own place stands in, as a construction drops this point.
-    const PointPtr exit = GetEnterOrExitPoint(OwnWall(here + up * RayHeight, LastPoint->worldPosition3D - here));
-    _pointsLists.back().push_back(exit ? exit : ActualPoint->Copy());
-}
-
-void MirrorCharacter::SetLastPoint() {
+void MirrorCharacter::SetLastPoint(const FlatZone& zone) {
     if (_pointsLists.empty() || !LastPoint) return;
-    const SceneObject& body = *Owner->references.playerContainer;
-    const Vec3 here = ActualPoint->worldPosition3D;
-    // The wall ahead while the contestant is still outside, the one behind once it is past; never merely the nearer.
-    // Coming in at a graze, the twin's box meets the wall further off than the ray ahead reaches, and the wall behind
-    // may then be the one that it left by across a narrow strip: closed there, the trail is cut back to nothing.
-    const Vec3 origin = here + body.Up() * RayHeight;
-    const Vec3 along = here - LastPoint->worldPosition3D;
-    const bool past = FlatZone::ContainsPoint(_zones, ActualPoint->worldPosition2D);
-    PointPtr entry = GetEnterOrExitPoint(OwnWall(origin, past ? -along : along));
-    if (!entry) entry = ActualPoint->Copy();
+    const PointPtr entry = GetEnterOrExitPoint(zone);
+    const Vec3 forward = Owner->references.playerContainer->Forward();
     PointList& piece = _pointsLists.back();
-    while (piece.size() > 1 && Dot(piece.back()->worldPosition3D - entry->worldPosition3D, body.Forward()) > 0)
+    while (piece.size() > 1 && Dot(piece.back()->worldPosition3D - entry->worldPosition3D, forward) > 0)
         piece.pop_back();
-    piece.push_back(entry);
+    if (!piece.empty() && CrossesSeam(*piece.back(), *entry)) SplitAtSeam(*piece.back(), *entry);
+    _pointsLists.back().push_back(entry);
 }
 
-RaycastHit MirrorCharacter::OwnWall(Vec3 origin, Vec3 direction) const {
-    // A wall further off than this is another stretch of the outline than the one that was just passed.
-    constexpr float Reach = 3;
-    for (const RaycastHit& wall : Physics::RaycastAll(origin, direction, Reach, Layers::Zone3D)) {
-        const auto* zone = wall.collider->Object().GetInParents<Zone3D>();
-        if (zone && zone->FlatZone()->Owner == Owner) return wall;
+// The trail begins and ends where the construction splices it in: at the places of the outline nearest to the
+// contestant as the trail begins and as it comes home, measured as on the planet and across the seam. Those are mostly
+// where it crossed the wall. But the physics sees the twin's box where the contestant stood before this frame's step,
+// half a box and more past the wall, and the trail begins or ends with that step, taken to be as long as the last one.
+// Across a strip not much wider than that, the wall opposite is the nearer: a trail begun on the wall behind would part
+// a strip that neither ribbon nor construction spans. And coming in at a graze, the wall met along the way lies far
+// ahead of the one beside it.
+PointPtr MirrorCharacter::GetEnterOrExitPoint(const FlatZone& zone) const {
+    Vec2 at = FlatPosition();
+    if (ActualPoint && LastPoint) {
+        Vec2 step = ActualPoint->worldPosition2D - LastPoint->worldPosition2D;
+        step.x -= FlatSize * std::round(step.x / FlatSize);
+        at = {at.x + step.x, std::clamp(at.y + step.y, 0.0f, FlatSize)};
     }
-    return {};
-}
-
-PointPtr MirrorCharacter::GetEnterOrExitPoint(const RaycastHit& wall) const {
-    if (!wall) return nullptr;
-    const RaycastHit ground = Physics::Raycast(wall.point, -Owner->references.playerContainer->Up(), 1, Layers::Planet);
-    return ground ? std::make_shared<Point>(ground.point, ActualPoint->worldNormal, ground.uv, ground.triangleIndex, 0)
-                  : nullptr;
+    const auto place = NearestOnOutline({{zone.ZonePoints()}}, at);
+    return place ? GroundAt(*place)
+                 : zone.ZonePoints()[zone.GetIndexByPosition(at)]->Copy();  // all of it on the border
 }
 
 void MirrorCharacter::OnZoneEnter(FlatZone& zone) {
-    SetLastPoint();
+    SetLastPoint(zone);
     Owner->OnZoneEnter();
     Owner->StopDrawing();
     RemoveTrailColliders();

@@ -93,16 +93,26 @@ TEST_F(TwinTest, ComingHomeBesideWhereItLeftIsNoCrossing) {
     EXPECT_NEAR(Share(Twin(Player()).Shapes()), ShareOf(home) + ShareOf({{50.2f, 40}, {56, 45}}), 0.0003);
 }
 
-// Over a slot narrower than the step by which the re-entry ray backs off, that ray meets the wall it left by first.
-TEST_F(TwinTest, ASlotCrossedInAStepIsClosedAtTheWallOnTheFarSide) {
-    Begin(0);
-    const Rect slot{{41, 50}, {51, 50.5f}};
-    Settle(Player(), {{40, 40}, {50, 60}}, {49, 45});
-    Twin(Player()).Adopt((Region(Block({{40, 40}, {50, 60}})) - Region(Block(slot))).ToTerritory({}, Surface));
-    const double before = Share(Twin(Player()).Shapes());
-    Go({{49, 55}});
-    EXPECT_EQ(Twin(Player()).CaptureCount(), 1);
-    EXPECT_NEAR(Share(Twin(Player()).Shapes()) - before, ShareOf({{41, 50}, {49, 50.5f}}), 0.0001);
+// Straight across a slot, out of its near wall and in through its far one. Where the slot is wide, the trail closes at
+// the far wall, though the re-entry ray once backed off a step and met the near one. Where it is narrower than the twin
+// goes past a wall before it is found outside, the trail begins nearer the far wall than the near one, and parts
+// nothing: its ribbon does not span the slot either.
+TEST_F(TwinTest, ASlotCrossedStraightIsPartedOnlyWhereTheTrailBeginsOnItsNearWall) {
+    const struct {
+        float height;
+        int captures;
+    } slots[] = {{1.2f, 1}, {0.5f, 0}};
+    for (const auto& [height, captures] : slots) {
+        SCOPED_TRACE(height);
+        Begin(0);
+        const Rect slot{{41, 50}, {51, 50 + height}};
+        Settle(Player(), {{40, 40}, {50, 60}}, {49, 45});
+        Twin(Player()).Adopt((Region(Block({{40, 40}, {50, 60}})) - Region(Block(slot))).ToTerritory({}, Surface));
+        const double before = Share(Twin(Player()).Shapes());
+        Go({{49, 55}});
+        EXPECT_EQ(Twin(Player()).CaptureCount(), captures);
+        EXPECT_NEAR(Share(Twin(Player()).Shapes()) - before, captures * ShareOf({{41, 50}, {49, 50 + height}}), 0.0001);
+    }
 }
 
 // Out over a wall and at once in under one that slants down onto its way: the twin meets that one further off than the
@@ -120,6 +130,24 @@ TEST_F(TwinTest, AWallMetAtAGrazeIsWhereTheTrailCloses) {
     const double gain = Share(Twin(Player()).Shapes()) - before;
     EXPECT_GT(gain, 0);
     EXPECT_LT(gain, ShareOf({{41, 50.3f}, {45, 50.5f}}) / 2);  // the wedge between its way and the slant
+}
+
+// Out of a zone that stops just short of the seam, and over it: the wall nearest to where the trail begins lies across
+// the seam. The trail's first point is found there on the square, where the split at the seam moves it onto the edge.
+TEST_F(TwinTest, ATrailBegunOverTheSeamStartsOnTheSquare) {
+    Begin(0);
+    const Rect home{{90, 45}, {99.8f, 55}};
+    Settle(Player(), home, {95, 50});
+    Go({{104, 50}});
+    const Point& first = *Twin(Player()).PointsLists().front().front();
+    EXPECT_EQ(first.worldPosition2D.x, FlatSize);
+    EXPECT_EQ(first.uvcoordinate.x, 1);
+    Go({{104, 60}, {95, 60}, {95, 53}});
+    EXPECT_EQ(Twin(Player()).CaptureCount(), 1);
+    EXPECT_NEAR(Share(Twin(Player()).Shapes()),
+                ShareOf(home) + ShareOf({{99.8f, 50}, {104, 60}}) + ShareOf({{95, 55}, {99.8f, 60}}), 0.0003);
+    EXPECT_LT(SeamMismatch(Twin(Player()).Shapes()), 0.01);
+    EXPECT_FALSE(HasNewCrossing({}, Twin(Player()).Shapes()));
 }
 
 TEST_F(TwinTest, OnlyAStepBetweenTheOuterTenthsOfTheTextureCrossesTheSeam) {
