@@ -22,8 +22,53 @@ std::vector<Vec2> Line(const Territory& before, const PointList& trail) {
     return line;
 }
 
-// Where the trail, away from its ends, passes so near an outline that its ribbon covers the gap: the short lines that
-// close each such gap, and so seal off the ground beyond as though the trail touched the outline there.
+// A place on the outlines: the zone, and how far round its outline from the first point, in world units.
+struct Along {
+    int zone = -1;
+    float at = 0;
+    float round = 0;  // the whole way
+    Vec3 world;
+};
+
+Along Locate(const Territory& territory, Vec2 place) {
+    if (place.x < 0) place.x += FlatSize;
+    if (place.x > FlatSize) place.x -= FlatSize;
+    Along found;
+    float shortest = INFINITY;
+    for (int zone = 0; zone < std::ssize(territory); ++zone) {
+        const PointList& outline = territory[zone].points;
+        float walked = 0;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Point& a = *outline[i];
+            const Point& b = *outline[(i + 1) % outline.size()];
+            const Vec2 edge = b.worldPosition2D - a.worldPosition2D;
+            const float t = edge == Vec2{} ? 0 : Clamp01(Dot(place - a.worldPosition2D, edge) / edge.SqrLength());
+            const float length = Distance(a.worldPosition3D, b.worldPosition3D);
+            if (const float off = Distance(a.worldPosition2D + edge * t, place); off < shortest) {
+                shortest = off;
+                found = {zone, walked + length * t, 0, Lerp(a.worldPosition3D, b.worldPosition3D, t)};
+            }
+            walked += length;
+        }
+        if (found.zone == zone) found.round = walked;
+    }
+    return found;
+}
+
+// Whether the second place lies on another stretch of the outlines than the first: on another zone, or reached from it
+// by a walk round the outline much longer than the way across.
+bool Elsewhere(const Territory& before, Vec2 from, Vec2 to) {
+    constexpr float Slack = 1;  // world units
+    const Along a = Locate(before, from);
+    const Along b = Locate(before, to);
+    if (a.zone != b.zone) return true;
+    const float walk = std::abs(a.at - b.at);
+    return std::min(walk, a.round - walk) > 2 * Distance(a.world, b.world) + Slack;
+}
+
+// Where the trail passes so near an outline that its ribbon covers the gap: the short lines that close each such gap,
+// and so seal off the ground beyond as though the trail touched the outline there. Beside its ends the trail leaves and
+// meets the walls that it joins, and only another stretch of outline than the one at that end is sealed off.
 std::vector<std::vector<Vec2>> Seals(const Territory& before, const PointList& trail) {
     constexpr float RibbonHalfWidth = 0.5f;  // world units
     const float radius = trail.empty() ? 0 : trail.front()->worldPosition3D.Length();
@@ -34,29 +79,16 @@ std::vector<std::vector<Vec2>> Seals(const Territory& before, const PointList& t
     const auto clear = [](const std::optional<Vec2>& place) { return !place; };
     const auto first = std::ranges::find_if(near, clear);
     const auto last = std::ranges::find_if(near | std::views::reverse, clear).base();
+    const auto middle = near.begin() + std::ssize(near) / 2;
     std::vector<std::vector<Vec2>> seals;
-    for (auto place = first; place < last; ++place) {
-        if (*place) seals.push_back({trail[place - near.begin()]->worldPosition2D, **place});
+    for (auto place = near.begin(); place != near.end(); ++place) {
+        if (!*place) continue;
+        const Vec2 from = trail[place - near.begin()]->worldPosition2D;
+        const bool beside = first == near.end() ? true : place < first || place >= last;
+        const Point& end = *(place < (first == near.end() ? middle : first) ? trail.front() : trail.back());
+        if (!beside || Elsewhere(before, end.worldPosition2D, **place)) seals.push_back({from, **place});
     }
     return seals;
-}
-
-// Whether the vertex of the outline nearest to the point lies on another stretch of it than the vertex nearest to the
-// end: reached from that one by a walk round the outline much longer than the way across.
-bool AttachesElsewhere(const PointList& outline, const Point& end, const Point& point) {
-    constexpr float Slack = 1;  // world units
-    const int from = Outline::GetNearestIndex(outline, end);
-    const int to = Outline::GetNearestIndex(outline, point);
-    if (from == to) return false;
-    float round = 0;
-    float forward = 0;  // from `from` on to `to`
-    for (int i = 0, count = static_cast<int>(outline.size()); i < count; ++i) {
-        const float step = Distance(outline[i]->worldPosition3D, outline[(i + 1) % count]->worldPosition3D);
-        round += step;
-        if ((i - from + count) % count < (to - from + count) % count) forward += step;
-    }
-    const float across = Distance(outline[from]->worldPosition3D, outline[to]->worldPosition3D);
-    return std::min(forward, round - forward) > 2 * across + Slack;
 }
 
 // A construction splices a trail that keeps off the seam in at the vertices nearest to its inner ends, the points next
@@ -66,13 +98,14 @@ bool AttachesBesideItsEnds(const Territory& before, const Outing& outing) {
     if (outing.trail.size() != 1 || outing.trail.front().size() < 3) return false;
     const PointList& trail = outing.trail.front();
     if (trail.front()->isEdgeOfTheWorld || trail.back()->isEdgeOfTheWorld) return false;
-    const auto outline = [&before](int zone) -> const PointList* {
-        return zone >= 0 && zone < std::ssize(before) ? &before[zone].points : nullptr;
+    const auto elsewhere = [&before](int zone, const Point& end, const Point& inner) {
+        if (zone < 0 || zone >= std::ssize(before)) return false;
+        const PointList& outline = before[zone].points;
+        return Elsewhere(before, end.worldPosition2D,
+                         outline[Outline::GetNearestIndex(outline, inner)]->worldPosition2D);
     };
-    const PointList* start = outline(outing.zoneStart);
-    const PointList* end = outline(outing.zoneEnd);
-    return (start && AttachesElsewhere(*start, *trail[0], *trail[1])) ||
-           (end && AttachesElsewhere(*end, *trail.back(), *trail[trail.size() - 2]));
+    return elsewhere(outing.zoneStart, *trail[0], *trail[1]) ||
+           elsewhere(outing.zoneEnd, *trail.back(), *trail[trail.size() - 2]);
 }
 
 // What the trail takes from the free ground: the line and its seals, a hair wide.

@@ -200,6 +200,21 @@ TEST(Capture, PartsAStripAtTheWallsThatTheTrailMeets) {
     ExpectSound(closed->territory);
 }
 
+// Out of a neck that leads up to a pocket, and down past the neck's other side closer than the ribbon's half-width: the
+// pocket is sealed off at the trail's very start, though the trail meets no clear ground before it.
+TEST(Capture, SealsOffAPocketBesideWhereTheTrailBegins) {
+    const Rect pocket{{47, 51}, {51, 55}};
+    const Region free =
+        Region(Block({{44, 39}, {50, 50}})) + Region(Block({{49, 49.5f}, {49.2f, 51.5f}})) + Region(Block(pocket));
+    const Territory before = (Region(Block({{40, 40}, {60, 60}})) - free).ToTerritory({}, Surface);
+    Capture::Outing outing{Walk({{49.2f, 50.5f}, {49.02f, 49.95f}, {48.8f, 47}, {50, 45}}, 10), 0, 0};
+    outing.indexExit = Outline::GetIndexByPosition(before[0].points, {49.2f, 50.5f});
+    const auto closed = Capture::Close(before, outing, Surface);
+    ASSERT_TRUE(closed);
+    EXPECT_LT((Region(Block(pocket)) - Region(closed->territory)).Share(), 1e-6);
+    ExpectSound(closed->territory);
+}
+
 // The texts and markers by which a construction can be followed, and the few lines that it writes to the log itself.
 TEST(Capture, TellsHowEachConstructionWent) {
     const Rect home{{40, 40}, {50, 50}};
