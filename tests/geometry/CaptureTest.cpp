@@ -18,6 +18,13 @@ Territory Cap(float fromY) {
     return Capture::Start(Outline::Joined(Walk({{0.1f, fromY}, {99.9f, fromY}})), Surface);
 }
 
+// A trail through those points, a step apart at most, out of the first zone and back into it.
+Capture::Outing OutOfTheFirstZone(const Territory& territory, const std::vector<Vec2>& corners, float step) {
+    Capture::Outing outing{Walk(corners, step), 0, 0};
+    outing.indexExit = Outline::GetIndexByPosition(territory[0].points, corners.front());
+    return outing;
+}
+
 Territory Both(Territory a, const Territory& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -150,8 +157,7 @@ TEST(Capture, OnlyATrailTooShortToEncloseAnythingIsCancelled) {
     // Across the mouth of an inlet a point or two parts the free ground all the same.
     const Territory inlet =
         (Region(Block({{40, 40}, {60, 60}})) - Region(Block({{49.5f, 50}, {50.5f, 61}}))).ToTerritory({}, Surface);
-    Capture::Outing across{Walk({{49.5f, 55}, {50.5f, 55}}, 0.5f), 0, 0};
-    across.indexExit = Outline::GetIndexByPosition(inlet[0].points, {49.5f, 55});
+    const Capture::Outing across = OutOfTheFirstZone(inlet, {{49.5f, 55}, {50.5f, 55}}, 0.5f);
     ASSERT_EQ(across.trail[0].size(), 3U);
     const auto closed = Capture::Close(inlet, across, Surface);
     ASSERT_TRUE(closed);
@@ -191,8 +197,7 @@ TEST(Capture, SealsOffTheGroundBeyondAGapThatItsRibbonCovers) {
 TEST(Capture, PartsAStripAtTheWallsThatTheTrailMeets) {
     const Territory inlet =
         (Region(Block({{40, 40}, {60, 60}})) - Region(Block({{50, 49.4f}, {61, 50.6f}}))).ToTerritory({}, Surface);
-    Capture::Outing across{Walk({{55, 49.4f}, {55, 50.1f}, {55, 50.45f}, {55, 50.6f}}, 10), 0, 0};
-    across.indexExit = Outline::GetIndexByPosition(inlet[0].points, {55, 49.4f});
+    const Capture::Outing across = OutOfTheFirstZone(inlet, {{55, 49.4f}, {55, 50.1f}, {55, 50.45f}, {55, 50.6f}}, 10);
     ASSERT_EQ(across.trail[0].size(), 4U);
     const auto closed = Capture::Close(inlet, across, Surface);
     ASSERT_TRUE(closed);
@@ -207,9 +212,8 @@ TEST(Capture, SealsOffAPocketBesideWhereTheTrailBegins) {
     const Region free =
         Region(Block({{44, 39}, {50, 50}})) + Region(Block({{49, 49.5f}, {49.2f, 51.5f}})) + Region(Block(pocket));
     const Territory before = (Region(Block({{40, 40}, {60, 60}})) - free).ToTerritory({}, Surface);
-    Capture::Outing outing{Walk({{49.2f, 50.5f}, {49.02f, 49.95f}, {48.8f, 47}, {50, 45}}, 10), 0, 0};
-    outing.indexExit = Outline::GetIndexByPosition(before[0].points, {49.2f, 50.5f});
-    const auto closed = Capture::Close(before, outing, Surface);
+    const auto closed = Capture::Close(
+        before, OutOfTheFirstZone(before, {{49.2f, 50.5f}, {49.02f, 49.95f}, {48.8f, 47}, {50, 45}}, 10), Surface);
     ASSERT_TRUE(closed);
     EXPECT_LT((Region(Block(pocket)) - Region(closed->territory)).Share(), 1e-6);
     ExpectSound(closed->territory);

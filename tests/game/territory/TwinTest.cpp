@@ -93,10 +93,10 @@ TEST_F(TwinTest, ComingHomeBesideWhereItLeftIsNoCrossing) {
     EXPECT_NEAR(Share(Twin(Player()).Shapes()), ShareOf(home) + ShareOf({{50.2f, 40}, {56, 45}}), 0.0003);
 }
 
-// Straight across a slot, out of its near wall and in through its far one. Where the slot is wide, the trail closes at
-// the far wall, though the re-entry ray once backed off a step and met the near one. Where it is narrower than the twin
-// goes past a wall before it is found outside, the trail begins nearer the far wall than the near one, and parts
-// nothing: its ribbon does not span the slot either.
+// Straight across a slot, out of its near wall and in through its far one. Where the slot is wide, the trail parts it,
+// though a construction would splice the trail in at the far wall alone. Where it is narrower than the twin goes past
+// a wall before it is found outside, the trail begins nearer the far wall than the near one, and parts nothing: its
+// ribbon does not span the slot either.
 TEST_F(TwinTest, ASlotCrossedStraightIsPartedOnlyWhereTheTrailBeginsOnItsNearWall) {
     const struct {
         float height;
@@ -115,8 +115,8 @@ TEST_F(TwinTest, ASlotCrossedStraightIsPartedOnlyWhereTheTrailBeginsOnItsNearWal
     }
 }
 
-// Out over a wall and at once in under one that slants down onto its way: the twin meets that one further off than the
-// ray ahead reaches, while the wall that it left by is just behind. Closed there, the trail would enclose nothing.
+// Out over a wall and at once in under one that slants down onto its way, met at a graze: the trail closes on the slant
+// beside the twin, and not at the wall that it left by just behind, where it would enclose nothing.
 TEST_F(TwinTest, AWallMetAtAGrazeIsWhereTheTrailCloses) {
     Begin(0);
     Settle(Player(), {{30, 40}, {60, 60}}, {34, 50.3f});
