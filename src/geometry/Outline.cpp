@@ -86,9 +86,11 @@ int GetIndexByPosition(const PointList& points, Vec2 position) {
     return Cheapest(points, [position](const Point& p) { return (p.worldPosition2D - position).SqrLength(); });
 }
 
+// Not across the seam: less than half the texture away in u. Halves parted at u = 0.5 would part points that stand
+// side by side on the meridian opposite the seam, and send a trail there to a vertex far along the outline.
 int GetNearestIndex(const PointList& points, const Point& point) {
     return std::max(0, Cheapest(points, [&point](const Point& p) {
-                        return p.isEdgeOfTheWorld || p.Side() != point.Side()
+                        return p.isEdgeOfTheWorld || std::abs(p.uvcoordinate.x - point.uvcoordinate.x) > 0.5f
                                    ? INFINITY
                                    : (p.worldPosition3D - point.worldPosition3D).SqrLength();
                     }));

@@ -40,7 +40,7 @@ inline double Area(const PointList& points) {
 bool ContainsPoint(const PointList& points, Vec2 position);
 
 int GetIndexByPosition(const PointList& points, Vec2 position);
-// The nearest in 3D among those on the point's side that are not on the seam; 0 when there is none.
+// The nearest in 3D among those on the point's side of the seam that are not on it; 0 when there is none.
 int GetNearestIndex(const PointList& points, const Point& point);
 
 PointList GetEdges(const PointList& points);
