@@ -219,6 +219,19 @@ TEST(Capture, SealsOffAPocketBesideWhereTheTrailBegins) {
     ExpectSound(closed->territory);
 }
 
+// Out of a wall that stands just past the meridian opposite the seam, and back: the trail's inner ends, just short of
+// it, attach to the wall beside them and not to the vertices on their own half of the texture further along.
+TEST(Capture, SplicesATrailInBesideItAcrossTheMeridianOppositeTheSeam) {
+    const Territory notched =
+        (Region(Block({{49, 40}, {60, 60}})) - Region(Block({{48, 44}, {50.05f, 52}}))).ToTerritory({}, Surface);
+    const auto closed =
+        Capture::Close(notched, OutingAlong(notched, {{50.05f, 46}, {46, 46}, {46, 50}, {50.05f, 50}}), Surface);
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(closed->repaired);
+    EXPECT_NEAR(closed->gain.Share(), ShareOf({{46, 46}, {50.05f, 50}}), 2e-5);  // a strip of the notch would be more
+    ExpectSound(closed->territory);
+}
+
 // The texts and markers by which a construction can be followed, and the few lines that it writes to the log itself.
 TEST(Capture, TellsHowEachConstructionWent) {
     const Rect home{{40, 40}, {50, 50}};
