@@ -94,6 +94,8 @@ private:
     void SetLastPoint(const FlatZone& zone);
     // The ground at the place of the zone's outline where the trail begins or ends.
     PointPtr GetEnterOrExitPoint(const FlatZone& zone) const;
+    // Where this frame's step will take the contestant, if it is as long as the last one.
+    Vec2 AfterThisStep() const;
     // The crossing of that rival zone by the current trail, made when there is none yet.
     TakeOver::Crossing& GetRegisteredZoneTrailCut(FlatZone& zone);
     TakeOver::Crossing* GetRegisteredZone(const FlatZone& zone);

@@ -248,18 +248,23 @@ void MirrorCharacter::OnTriggerExit(FlatZone& zone) {
     }
 }
 
-// The trail begins and ends where the construction splices it in: at the places of the outline nearest to the
-// contestant as the trail begins and as it comes home, measured as on the planet and across the seam. Those are mostly
-// where it crossed the wall. But the physics sees the twin's box where the contestant stood before this frame's step,
-// half a box and more past the wall, and the trail begins or ends with that step. Across a strip not much wider than
-// that, the wall opposite is the nearer: a trail begun on the wall behind would part a strip that neither ribbon nor
-// construction spans. And coming in at a graze, the wall met along the way lies far ahead of the one beside it.
 void MirrorCharacter::OnZoneExit(FlatZone& zone) {
     Owner->OnZoneExit();
     if (!std::exchange(_inZone, false)) return;
     AddTrailCollider();
-    const PointPtr exit = GetEnterOrExitPoint(zone);
-    MarkExit(zone, exit->worldPosition2D);
+    // Across a strip from another of its zones, the trail may begin on that one.
+    FlatZone* left = &zone;
+    PointPtr exit = GetEnterOrExitPoint(zone);
+    const Vec3 here = GroundAt(AfterThisStep())->worldPosition3D;
+    for (const auto& other : _zones) {
+        if (!other || other.Get() == &zone) continue;
+        PointPtr place = GetEnterOrExitPoint(*other);
+        if (Distance(place->worldPosition3D, here) < Distance(exit->worldPosition3D, here)) {
+            exit = std::move(place);
+            left = other.Get();
+        }
+    }
+    MarkExit(*left, exit->worldPosition2D);
     ClearTrailEv.Raise();
     _pointsLists.assign(1, {exit});
 }
@@ -289,15 +294,18 @@ void MirrorCharacter::SetLastPoint(const FlatZone& zone) {
 // a strip that neither ribbon nor construction spans. And coming in at a graze, the wall met along the way lies far
 // ahead of the one beside it.
 PointPtr MirrorCharacter::GetEnterOrExitPoint(const FlatZone& zone) const {
-    Vec2 at = FlatPosition();
-    if (ActualPoint && LastPoint) {
-        Vec2 step = ActualPoint->worldPosition2D - LastPoint->worldPosition2D;
-        step.x -= FlatSize * std::round(step.x / FlatSize);
-        at = {at.x + step.x, std::clamp(at.y + step.y, 0.0f, FlatSize)};
-    }
+    const Vec2 at = AfterThisStep();
     const auto place = NearestOnOutline({{zone.ZonePoints()}}, at);
     return place ? GroundAt(*place)
                  : zone.ZonePoints()[zone.GetIndexByPosition(at)]->Copy();  // all of it on the border
+}
+
+Vec2 MirrorCharacter::AfterThisStep() const {
+    const Vec2 at = FlatPosition();
+    if (!ActualPoint || !LastPoint) return at;
+    Vec2 step = ActualPoint->worldPosition2D - LastPoint->worldPosition2D;
+    step.x -= FlatSize * std::round(step.x / FlatSize);
+    return {at.x + step.x, std::clamp(at.y + step.y, 0.0f, FlatSize)};
 }
 
 void MirrorCharacter::OnZoneEnter(FlatZone& zone) {

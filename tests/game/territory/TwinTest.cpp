@@ -132,6 +132,19 @@ TEST_F(TwinTest, AWallMetAtAGrazeIsWhereTheTrailCloses) {
     EXPECT_LT(gain, ShareOf({{41, 50.3f}, {45, 50.5f}}) / 2);  // the wedge between its way and the slant
 }
 
+// Out of one zone into a strip that parts it from another, and found outside nearer that one: the trail begins there.
+TEST_F(TwinTest, ATrailBeginsOnTheNearestOfItsZones) {
+    Begin(0);
+    Settle(Player(), {{40, 40}, {50, 50}}, {45, 45});
+    Territory both = Block({{40, 40}, {50, 50}});
+    both.push_back(Block({{50.4f, 40}, {60, 50}}).front());
+    Twin(Player()).Adopt(both);
+    ASSERT_EQ(Play("goto 0.55 0.45")["end"], "left");
+    const MirrorCharacter& twin = Twin(Player());
+    EXPECT_NEAR(twin.PointsLists().front().front()->worldPosition2D.x, 50.4f, 0.01f);
+    EXPECT_NEAR(Outline::Box(twin.ZoneStart()->ZonePoints()).min.x, 50.4f, 0.01f);
+}
+
 // Out of a zone that stops just short of the seam, and over it: the wall nearest to where the trail begins lies across
 // the seam. The trail's first point is found there on the square, where the split at the seam moves it onto the edge.
 TEST_F(TwinTest, ATrailBegunOverTheSeamStartsOnTheSquare) {
