@@ -79,14 +79,15 @@ std::vector<std::vector<Vec2>> Seals(const Territory& before, const PointList& t
     const auto clear = [](const std::optional<Vec2>& place) { return !place; };
     const auto first = std::ranges::find_if(near, clear);
     const auto last = std::ranges::find_if(near | std::views::reverse, clear).base();
-    const auto middle = near.begin() + std::ssize(near) / 2;
+    // With no clear ground the whole trail is beside one end or the other: its first half beside where it left.
+    const auto split = first == near.end() ? near.begin() + std::ssize(near) / 2 : first;
     std::vector<std::vector<Vec2>> seals;
     for (auto place = near.begin(); place != near.end(); ++place) {
         if (!*place) continue;
-        const Vec2 from = trail[place - near.begin()]->worldPosition2D;
-        const bool beside = first == near.end() ? true : place < first || place >= last;
-        const Point& end = *(place < (first == near.end() ? middle : first) ? trail.front() : trail.back());
-        if (!beside || Elsewhere(before, end.worldPosition2D, **place)) seals.push_back({from, **place});
+        const bool beside = first == near.end() || place < first || place >= last;
+        const Point& end = place < split ? *trail.front() : *trail.back();
+        if (!beside || Elsewhere(before, end.worldPosition2D, **place))
+            seals.push_back({trail[place - near.begin()]->worldPosition2D, **place});
     }
     return seals;
 }
