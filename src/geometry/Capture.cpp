@@ -57,37 +57,50 @@ Along Locate(const Territory& territory, Vec2 place) {
 
 // Whether the second place lies on another stretch of the outlines than the first: on another zone, or reached from it
 // by a walk round the outline much longer than the way across.
-bool Elsewhere(const Territory& before, Vec2 from, Vec2 to) {
+bool Elsewhere(const Territory& before, const Along& a, Vec2 to) {
     constexpr float Slack = 1;  // world units
-    const Along a = Locate(before, from);
     const Along b = Locate(before, to);
     if (a.zone != b.zone) return true;
     const float walk = std::abs(a.at - b.at);
     return std::min(walk, a.round - walk) > 2 * Distance(a.world, b.world) + Slack;
 }
 
+bool Elsewhere(const Territory& before, Vec2 from, Vec2 to) {
+    return Elsewhere(before, Locate(before, from), to);
+}
+
 // Where the trail passes so near an outline that its ribbon covers the gap: the short lines that close each such gap,
 // and so seal off the ground beyond as though the trail touched the outline there. Beside its ends the trail leaves and
-// meets the walls that it joins, and only another stretch of outline than the one at that end is sealed off.
+// meets the walls that it joins, and there it seals off the nearest other stretch of outline than the one at that end,
+// though that one lies nearer: across a strip narrower than the ribbon, its first step out covers both walls.
 std::vector<std::vector<Vec2>> Seals(const Territory& before, const PointList& trail) {
     constexpr float RibbonHalfWidth = 0.5f;  // world units
     const float radius = trail.empty() ? 0 : trail.front()->worldPosition3D.Length();
     if (radius <= 0) return {};
     // As the look-up measures: in flat units along a meridian, of which there are 100 from pole to pole.
-    const auto near =
-        NearestOnOutlineWithin(before, Outline::FlatPositions(trail), RibbonHalfWidth * FlatSize / (Pi * radius));
+    const float reach = RibbonHalfWidth * FlatSize / (Pi * radius);
+    const std::vector<Vec2> positions = Outline::FlatPositions(trail);
+    const auto near = NearestOnOutlineWithin(before, positions, reach);
     const auto clear = [](const std::optional<Vec2>& place) { return !place; };
-    const auto first = std::ranges::find_if(near, clear);
-    const auto last = std::ranges::find_if(near | std::views::reverse, clear).base();
+    const auto first = static_cast<std::size_t>(std::ranges::find_if(near, clear) - near.begin());
+    const auto last =
+        static_cast<std::size_t>(std::ranges::find_if(near | std::views::reverse, clear).base() - near.begin());
+    const bool allNear = first == near.size();
     // With no clear ground the whole trail is beside one end or the other: its first half beside where it left.
-    const auto split = first == near.end() ? near.begin() + std::ssize(near) / 2 : first;
+    const std::size_t split = allNear ? near.size() / 2 : first;
+    const auto beside = [&](std::size_t i) { return near[i] && (allNear || i < first || i >= last); };
+    std::vector<std::optional<Vec2>> other(near.size());
+    if (std::ranges::any_of(std::views::iota(std::size_t{0}, near.size()), beside)) {
+        const Along ends[] = {Locate(before, trail.front()->worldPosition2D),
+                              Locate(before, trail.back()->worldPosition2D)};
+        other = NearestOnOutlineWithin(before, positions, reach, [&](std::size_t i, Vec2 place) {
+            return beside(i) && Elsewhere(before, ends[i < split ? 0 : 1], place);
+        });
+    }
     std::vector<std::vector<Vec2>> seals;
-    for (auto place = near.begin(); place != near.end(); ++place) {
-        if (!*place) continue;
-        const bool beside = first == near.end() || place < first || place >= last;
-        const Point& end = place < split ? *trail.front() : *trail.back();
-        if (!beside || Elsewhere(before, end.worldPosition2D, **place))
-            seals.push_back({trail[place - near.begin()]->worldPosition2D, **place});
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        const std::optional<Vec2>& place = beside(i) ? other[i] : near[i];
+        if (place) seals.push_back({positions[i], *place});
     }
     return seals;
 }

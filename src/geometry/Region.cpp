@@ -257,7 +257,8 @@ public:
         ForEachCell([&](int cell, int edge) { _filed[next[cell]++] = edge; });
     }
 
-    std::optional<Vec2> NearestWithin(Vec2 position, float reach) const {
+    template <class Accept>
+    std::optional<Vec2> NearestWithin(Vec2 position, float reach, Accept accept) const {
         const Vec2 metric = MetricAt(position);
         const float across = std::min(reach / metric.x, FlatSize / 2);
         const int x0 = Column(position.x - across, false);
@@ -270,7 +271,8 @@ public:
                 for (int i = _starts[cell]; i < _starts[cell + 1]; ++i) {
                     const auto& [from, to] = _edges[_filed[i]];
                     const Vec2 offset = OffsetTo(from, to, position, metric);
-                    if (const float distance = Scale(offset, metric).SqrLength(); distance <= shortest) {
+                    const float distance = Scale(offset, metric).SqrLength();
+                    if (distance <= shortest && accept(position + offset)) {
                         shortest = distance;
                         nearest = position + offset;
                     }
@@ -531,11 +533,14 @@ std::optional<Vec2> NearestOnOutline(const Territory& territory, Vec2 position) 
 }
 
 std::vector<std::optional<Vec2>> NearestOnOutlineWithin(const Territory& territory, const std::vector<Vec2>& positions,
-                                                        float reach) {
+                                                        float reach, const PlaceFilter& accept) {
     const EdgeGrid grid(ToLoops(territory));
     std::vector<std::optional<Vec2>> nearest;
     nearest.reserve(positions.size());
-    for (const Vec2 position : positions) nearest.push_back(grid.NearestWithin(position, reach));
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        nearest.push_back(
+            grid.NearestWithin(positions[i], reach, [&](Vec2 place) { return !accept || accept(i, place); }));
+    }
     return nearest;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "geometry/Outline.h"
@@ -59,7 +60,9 @@ bool HasNewCrossing(const Territory& before, const Territory& after);
 // The nearest place on its outlines, across the seam too; the square's own border does not count.
 std::optional<Vec2> NearestOnOutline(const Territory& territory, Vec2 position);
 // The same for many positions, where it lies within that reach: in flat units along a meridian.
+// Where `accept` is given, each position's nearest among the places that it takes for that position's index.
+using PlaceFilter = std::function<bool(std::size_t, Vec2)>;
 std::vector<std::optional<Vec2>> NearestOnOutlineWithin(const Territory& territory, const std::vector<Vec2>& positions,
-                                                        float reach);
+                                                        float reach, const PlaceFilter& accept = {});
 
 }  // namespace frelm

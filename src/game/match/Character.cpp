@@ -248,7 +248,9 @@ void Character::OnMovementUpdated(const RaycastHit& hit, const RaycastHit& forwa
             std::exchange(twin.ActualPoint, std::make_shared<Point>(hit.point, normal, hit.uv, hit.triangleIndex));
         twin.ForwardPoint = std::make_shared<Point>(forwardHit.point, normal, forwardHit.uv, forwardHit.triangleIndex);
         twin.Move(hit.uv);
-        if (Distance(_lastPointAdded, hit.point) > Tuning().DistancePoint) {
+        // The first step out is on the trail whatever its length: the ribbon begins there, and may already span a
+        // strip narrower than itself.
+        if (Distance(_lastPointAdded, hit.point) > Tuning().DistancePoint || twin.AwaitsFirstPlace()) {
             _lastPointAdded = hit.point;
             twin.AddPoint(twin.ActualPoint);
         }

@@ -32,6 +32,8 @@ public:
     Territory Shapes() const;
     const TrailPieces& PointsLists() const { return _pointsLists; }
     bool InZone() const { return _inZone; }
+    // Out, with no place of its own on the trail yet: only the point of the wall that it left.
+    bool AwaitsFirstPlace() const { return !_inZone && _pointsLists.size() == 1 && _pointsLists.front().size() == 1; }
     const Handle<FlatZone>& ZoneStart() const { return _zoneStart; }
     const Handle<FlatZone>& ZoneEnd() const { return _zoneEnd; }
     const Handle<FlatZone>& ZoneCurrent() const { return _currentZone; }

@@ -115,6 +115,23 @@ TEST_F(TwinTest, ASlotCrossedStraightIsPartedOnlyWhereTheTrailBeginsOnItsNearWal
     }
 }
 
+// Near the pole a flat unit across is little ground, and the twin is found outside a step short of the far wall of a
+// slot narrower than its ribbon: the trail begins on that wall. But its first step out covers the near wall too, and so
+// the slot is parted where it was crossed.
+TEST_F(TwinTest, ASlotNarrowerThanTheRibbonIsPartedWhereItWasCrossed) {
+    Begin(0);
+    const Rect home{{4, 2}, {20, 12}};
+    const Rect slot{{12, 1}, {13, 11}};
+    Settle(Player(), home, {8, 6});
+    Twin(Player()).Adopt((Region(Block(home)) - Region(Block(slot))).ToTerritory({}, Surface));
+    const double before = Share(Twin(Player()).Shapes());
+    Go({{16, 6}});
+    EXPECT_EQ(Twin(Player()).CaptureCount(), 1);
+    const double gain = Share(Twin(Player()).Shapes()) - before;
+    EXPECT_GT(gain, ShareOf({{12, 7}, {13, 11}}));  // the slot beyond its way
+    EXPECT_LT(gain, ShareOf({{12, 2}, {13, 11}}));  // and not the part behind
+}
+
 // Out over a wall and at once in under one that slants down onto its way, met at a graze: the trail closes on the slant
 // beside the twin, and not at the wall that it left by just behind, where it would enclose nothing.
 TEST_F(TwinTest, AWallMetAtAGrazeIsWhereTheTrailCloses) {
