@@ -30,43 +30,66 @@ struct Along {
     Vec3 world;
 };
 
-Along Locate(const Territory& territory, Vec2 place) {
-    if (place.x < 0) place.x += FlatSize;
-    if (place.x > FlatSize) place.x -= FlatSize;
-    Along found;
-    float shortest = INFINITY;
-    for (int zone = 0; zone < std::ssize(territory); ++zone) {
-        const PointList& outline = territory[zone].points;
-        float walked = 0;
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            const Point& a = *outline[i];
-            const Point& b = *outline[(i + 1) % outline.size()];
-            const Vec2 edge = b.worldPosition2D - a.worldPosition2D;
-            const float t = edge == Vec2{} ? 0 : Clamp01(Dot(place - a.worldPosition2D, edge) / edge.SqrLength());
-            const float length = Distance(a.worldPosition3D, b.worldPosition3D);
-            if (const float off = Distance(a.worldPosition2D + edge * t, place); off < shortest) {
-                shortest = off;
-                found = {zone, walked + length * t, 0, Lerp(a.worldPosition3D, b.worldPosition3D, t)};
+// The outlines, with the walk round each from its first point to every point: measured once, for many places.
+class Walks {
+public:
+    explicit Walks(const Territory& territory) : _territory(territory) {
+        for (const ZoneShape& zone : territory) {
+            const PointList& outline = zone.points;
+            std::vector<float>& walked = _walked.emplace_back(1, 0.0f);
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                walked.push_back(walked.back() + Distance(outline[i]->worldPosition3D,
+                                                          outline[(i + 1) % outline.size()]->worldPosition3D));
             }
-            walked += length;
         }
-        if (found.zone == zone) found.round = walked;
     }
-    return found;
-}
+
+    Along Locate(Vec2 place) const {
+        if (place.x < 0) place.x += FlatSize;
+        if (place.x > FlatSize) place.x -= FlatSize;
+        int zone = -1;
+        std::size_t edge = 0;
+        float along = 0;
+        float shortest = INFINITY;
+        for (int z = 0; z < std::ssize(_territory); ++z) {
+            const PointList& outline = _territory[z].points;
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                const Vec2 a = outline[i]->worldPosition2D;
+                const Vec2 ab = outline[(i + 1) % outline.size()]->worldPosition2D - a;
+                const float t = ab == Vec2{} ? 0 : Clamp01(Dot(place - a, ab) / ab.SqrLength());
+                if (const float off = (a + ab * t - place).SqrLength(); off < shortest) {
+                    shortest = off;
+                    zone = z;
+                    edge = i;
+                    along = t;
+                }
+            }
+        }
+        if (zone < 0) return {};
+        const PointList& outline = _territory[zone].points;
+        const std::vector<float>& walked = _walked[zone];
+        return {zone, walked[edge] + (walked[edge + 1] - walked[edge]) * along, walked.back(),
+                Lerp(outline[edge]->worldPosition3D, outline[(edge + 1) % outline.size()]->worldPosition3D, along)};
+    }
+
+private:
+    const Territory& _territory;
+    std::vector<std::vector<float>> _walked;  // of each zone: to each point, and then the whole way
+};
 
 // Whether the second place lies on another stretch of the outlines than the first: on another zone, or reached from it
 // by a walk round the outline much longer than the way across.
-bool Elsewhere(const Territory& before, const Along& a, Vec2 to) {
+bool Elsewhere(const Walks& walks, const Along& a, Vec2 to) {
     constexpr float Slack = 1;  // world units
-    const Along b = Locate(before, to);
+    const Along b = walks.Locate(to);
     if (a.zone != b.zone) return true;
     const float walk = std::abs(a.at - b.at);
     return std::min(walk, a.round - walk) > 2 * Distance(a.world, b.world) + Slack;
 }
 
 bool Elsewhere(const Territory& before, Vec2 from, Vec2 to) {
-    return Elsewhere(before, Locate(before, from), to);
+    const Walks walks(before);
+    return Elsewhere(walks, walks.Locate(from), to);
 }
 
 // Where the trail passes so near an outline that its ribbon covers the gap: the short lines that close each such gap,
@@ -79,8 +102,11 @@ std::vector<std::vector<Vec2>> Seals(const Territory& before, const PointList& t
     if (radius <= 0) return {};
     // As the look-up measures: in flat units along a meridian, of which there are 100 from pole to pole.
     const float reach = RibbonHalfWidth * FlatSize / (Pi * radius);
+    const OutlineLookup lookup(before);
     const std::vector<Vec2> positions = Outline::FlatPositions(trail);
-    const auto near = NearestOnOutlineWithin(before, positions, reach);
+    std::vector<std::optional<Vec2>> near;
+    near.reserve(positions.size());
+    for (const Vec2 position : positions) near.push_back(lookup.NearestWithin(position, reach));
     const auto clear = [](const std::optional<Vec2>& place) { return !place; };
     const auto first = static_cast<std::size_t>(std::ranges::find_if(near, clear) - near.begin());
     const auto last =
@@ -91,11 +117,15 @@ std::vector<std::vector<Vec2>> Seals(const Territory& before, const PointList& t
     const auto beside = [&](std::size_t i) { return near[i] && (allNear || i < first || i >= last); };
     std::vector<std::optional<Vec2>> other(near.size());
     if (std::ranges::any_of(std::views::iota(std::size_t{0}, near.size()), beside)) {
-        const Along ends[] = {Locate(before, trail.front()->worldPosition2D),
-                              Locate(before, trail.back()->worldPosition2D)};
-        other = NearestOnOutlineWithin(before, positions, reach, [&](std::size_t i, Vec2 place) {
-            return beside(i) && Elsewhere(before, ends[i < split ? 0 : 1], place);
-        });
+        const Walks walks(before);
+        const Along ends[] = {walks.Locate(trail.front()->worldPosition2D),
+                              walks.Locate(trail.back()->worldPosition2D)};
+        for (std::size_t i = 0; i < near.size(); ++i) {
+            if (!beside(i)) continue;
+            const Along& end = ends[i < split ? 0 : 1];
+            other[i] =
+                lookup.NearestWithin(positions[i], reach, [&](Vec2 place) { return Elsewhere(walks, end, place); });
+        }
     }
     std::vector<std::vector<Vec2>> seals;
     for (std::size_t i = 0; i < near.size(); ++i) {

@@ -242,10 +242,12 @@ std::optional<Vec2> NearestOn(const Loops& loops, Vec2 position) {
     return nearest;
 }
 
-// The outlines' edges filed by the cells of the square that their boxes cover, for many near look-ups at once.
-class EdgeGrid {
+}  // namespace
+
+// The outlines' edges filed by the cells of the square that their boxes cover.
+class OutlineLookup::Grid {
 public:
-    explicit EdgeGrid(const Loops& loops) : _starts(Count * Count + 1) {
+    explicit Grid(const Loops& loops) : _starts(Count * Count + 1) {
         ForEachEdge(loops, [&](Vertex from, Vertex to) {
             if (!RunsAlongBorder(from, to)) _edges.emplace_back(from, to);
         });
@@ -308,6 +310,8 @@ private:
     std::vector<int> _starts;  // of each cell's run in _filed
     std::vector<int> _filed;
 };
+
+namespace {
 
 // Joins the hole to the loop by a level bridge from its rightmost vertex, and gives the bridge's ends.
 std::optional<Edge> Bridge(Loop& loop, Loop hole) {
@@ -532,16 +536,14 @@ std::optional<Vec2> NearestOnOutline(const Territory& territory, Vec2 position) 
     return NearestOn(ToLoops(territory), position);
 }
 
-std::vector<std::optional<Vec2>> NearestOnOutlineWithin(const Territory& territory, const std::vector<Vec2>& positions,
-                                                        float reach, const PlaceFilter& accept) {
-    const EdgeGrid grid(ToLoops(territory));
-    std::vector<std::optional<Vec2>> nearest;
-    nearest.reserve(positions.size());
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        nearest.push_back(
-            grid.NearestWithin(positions[i], reach, [&](Vec2 place) { return !accept || accept(i, place); }));
-    }
-    return nearest;
+OutlineLookup::OutlineLookup(const Territory& territory) : _grid(std::make_unique<const Grid>(ToLoops(territory))) {}
+
+OutlineLookup::~OutlineLookup() = default;
+
+std::optional<Vec2> OutlineLookup::NearestWithin(Vec2 position, float reach,
+                                                 const std::function<bool(Vec2)>& accept) const {
+    if (!accept) return _grid->NearestWithin(position, reach, [](Vec2) { return true; });
+    return _grid->NearestWithin(position, reach, accept);
 }
 
 }  // namespace frelm

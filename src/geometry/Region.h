@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "geometry/Outline.h"
@@ -59,10 +60,21 @@ double SeamMismatch(const Territory& territory);
 bool HasNewCrossing(const Territory& before, const Territory& after);
 // The nearest place on its outlines, across the seam too; the square's own border does not count.
 std::optional<Vec2> NearestOnOutline(const Territory& territory, Vec2 position);
-// The same for many positions, where it lies within that reach: in flat units along a meridian.
-// Where `accept` is given, each position's nearest among the places that it takes for that position's index.
-using PlaceFilter = std::function<bool(std::size_t, Vec2)>;
-std::vector<std::optional<Vec2>> NearestOnOutlineWithin(const Territory& territory, const std::vector<Vec2>& positions,
-                                                        float reach, const PlaceFilter& accept = {});
+// The outlines filed by place, for many near look-ups at once.
+class OutlineLookup {
+public:
+    explicit OutlineLookup(const Territory& territory);
+    ~OutlineLookup();
+    OutlineLookup(const OutlineLookup&) = delete;
+    OutlineLookup& operator=(const OutlineLookup&) = delete;
+
+    // The nearest place on the outlines within that reach, in flat units along a meridian, across the seam too; with
+    // `accept`, the nearest of the places that it takes.
+    std::optional<Vec2> NearestWithin(Vec2 position, float reach, const std::function<bool(Vec2)>& accept = {}) const;
+
+private:
+    class Grid;
+    std::unique_ptr<const Grid> _grid;
+};
 
 }  // namespace frelm
