@@ -92,7 +92,9 @@ PointList TrailClosing::AddWordlCornerToPointLists(PointList points, bool takeTo
     return Joined({{first}, points, {last}});
 }
 
-// Where the new zone now lies along the seam, the zones that face it lose the seam points that have become inland.
+// Where the new zone now lies along the seam, the zones that face it lose the seam points that have become inland. The
+// new zone keeps its own: where it meets the seam on both edges and the two disagree, the check must see it, and not an
+// outline that runs straight from beside one crossing of the seam to beside the next.
 void TrailClosing::RemoveEdgesFromZones(const PointList& newZone, int side) {
     constexpr float Margin = 0.01f;
     std::vector<float> ends;
@@ -108,7 +110,7 @@ void TrailClosing::RemoveEdgesFromZones(const PointList& newZone, int side) {
         for (const ZoneShape& zone : Territory(_zones)) {
             PointList kept = zone.points;
             const auto first = std::ranges::find_if(kept, removable);
-            if (first == kept.end() || GetSide(kept) == side) continue;
+            if (first == kept.end() || GetSide(kept) == side || zone.points == newZone) continue;
             const auto last = std::find_if(kept.rbegin(), kept.rend(), removable).base();
             _outing.diagnostics.Mark(PointList(first, last), "EdgesToRemove");
             kept.erase(first, last);

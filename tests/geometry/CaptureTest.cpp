@@ -232,6 +232,23 @@ TEST(Capture, SplicesATrailInBesideItAcrossTheMeridianOppositeTheSeam) {
     ExpectSound(closed->territory);
 }
 
+// Out of a zone that goes round the planet, over the seam and back, and into a zone that meets it across the seam: the
+// ground beside the pole is the smaller part, and the piece of trail beyond the seam bounds it.
+TEST(Capture, TakesOnlyTheSmallerSideOfATrailThatCrossesTheSeamTwiceBetweenTwoZones) {
+    const Region free = Region(Cap(12)) + Region(Block({{-5, 12}, {30, 44}})) - Region(Block({{-5, 34}, {4, 40}}));
+    const Territory before = (Region::Planet() - free).ToTerritory({}, Surface);
+    ASSERT_EQ(before.size(), 2U);
+    const Capture::Outing outing = OutingAlong(before, {{40, 12}, {40, 4}, {-3, 4}, {-3, 31}, {2, 31}, {2, 34}});
+    ASSERT_EQ(outing.trail.size(), 3U);
+    ASSERT_NE(outing.zoneStart, outing.zoneEnd);
+    const auto closed = Capture::Close(before, outing, Surface);
+    ASSERT_TRUE(closed);
+    const double beside = ShareOf({{0, 0}, {100, 4}}) + ShareOf({{40, 4}, {97, 12}}) + ShareOf({{95, 12}, {97, 31}}) +
+                          ShareOf({{95, 31}, {100, 34}}) + ShareOf({{0, 31}, {2, 34}});
+    EXPECT_NEAR(closed->gain.Share(), beside, Tolerance);
+    ExpectSound(closed->territory);
+}
+
 // The texts and markers by which a construction can be followed, and the few lines that it writes to the log itself.
 TEST(Capture, TellsHowEachConstructionWent) {
     const Rect home{{40, 40}, {50, 50}};
