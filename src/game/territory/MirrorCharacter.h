@@ -94,8 +94,11 @@ private:
     bool IsComingHome() const;
     void MarkExit(FlatZone& zone, Vec2 position);
     void SetLastPoint(const FlatZone& zone);
-    // The ground at the place of the zone's outline where the trail begins or ends.
-    PointPtr GetEnterOrExitPoint(const FlatZone& zone) const;
+    // The trail's first point: the place nearest to `at` on the outline of the zone that the twin left, or of another
+    // of its zones.
+    void BeginTrail(FlatZone& zone, Vec2 at);
+    // The ground at the place of the zone's outline nearest to `at`, where the trail begins or ends.
+    PointPtr GetEnterOrExitPoint(const FlatZone& zone, Vec2 at) const;
     // Where this frame's step will take the contestant, if it is as long as the last one.
     Vec2 AfterThisStep() const;
     // The crossing of that rival zone by the current trail, made when there is none yet.

@@ -99,6 +99,9 @@ void MirrorCharacter::AddPoint(const PointPtr& point) {
                 *Owner, _zoneStart ? "Trail point is in zone" : "Trail point : zonestart is null");
         return;
     }
+    // The twin is found outside before it takes this step, and where the step would take it at the speed of the last
+    // one was only a guess; at the first step out it stands there, and the trail begins at the place nearest to it.
+    if (AwaitsFirstPlace()) BeginTrail(*_zoneStart, point->worldPosition2D);
     // Its own copy: a crossing of the seam moves it, and the contestant still needs where it really stood.
     const PointPtr recorded = point->Copy();
     recorded->junction = nullptr;
@@ -252,20 +255,25 @@ void MirrorCharacter::OnZoneExit(FlatZone& zone) {
     Owner->OnZoneExit();
     if (!std::exchange(_inZone, false)) return;
     AddTrailCollider();
-    // Across a strip from another of its zones, the trail may begin on that one.
+    ClearTrailEv.Raise();
+    BeginTrail(zone, AfterThisStep());
+}
+
+// Across a strip from another of its zones, the trail may begin on that one.
+void MirrorCharacter::BeginTrail(FlatZone& zone, Vec2 at) {
     FlatZone* left = &zone;
-    PointPtr exit = GetEnterOrExitPoint(zone);
-    const Vec3 here = GroundAt(AfterThisStep())->worldPosition3D;
+    PointPtr exit = GetEnterOrExitPoint(zone, at);
+    const Vec3 here = GroundAt(at)->worldPosition3D;
     for (const auto& other : _zones) {
         if (!other || other.Get() == &zone) continue;
-        PointPtr place = GetEnterOrExitPoint(*other);
+        PointPtr place = GetEnterOrExitPoint(*other, at);
         if (Distance(place->worldPosition3D, here) < Distance(exit->worldPosition3D, here)) {
             exit = std::move(place);
             left = other.Get();
         }
     }
+    if (_zoneStart && _zoneStart.Get() != left) _zoneStart->ReinitPlayerExitPosition();
     MarkExit(*left, exit->worldPosition2D);
-    ClearTrailEv.Raise();
     _pointsLists.assign(1, {exit});
 }
 
@@ -277,7 +285,7 @@ void MirrorCharacter::MarkExit(FlatZone& zone, Vec2 position) {
 
 void MirrorCharacter::SetLastPoint(const FlatZone& zone) {
     if (_pointsLists.empty() || !LastPoint) return;
-    const PointPtr entry = GetEnterOrExitPoint(zone);
+    const PointPtr entry = GetEnterOrExitPoint(zone, AfterThisStep());
     const Vec3 forward = Owner->references.playerContainer->Forward();
     PointList& piece = _pointsLists.back();
     while (piece.size() > 1 && Dot(piece.back()->worldPosition3D - entry->worldPosition3D, forward) > 0)
@@ -289,12 +297,12 @@ void MirrorCharacter::SetLastPoint(const FlatZone& zone) {
 // The trail begins and ends where the construction splices it in: at the places of the outline nearest to the
 // contestant as the trail begins and as it comes home, measured as on the planet and across the seam. Those are mostly
 // where it crossed the wall. But the physics sees the twin's box where the contestant stood before this frame's step,
-// half a box and more past the wall, and the trail begins or ends with that step, taken to be as long as the last one.
+// half a box and more past the wall, and the trail begins or ends with that step. It is taken to be as long as the
+// last one, which was at the speed of home on the way out, until the first step out shows where it went.
 // Across a strip not much wider than that, the wall opposite is the nearer: a trail begun on the wall behind would part
 // a strip that neither ribbon nor construction spans. And coming in at a graze, the wall met along the way lies far
 // ahead of the one beside it.
-PointPtr MirrorCharacter::GetEnterOrExitPoint(const FlatZone& zone) const {
-    const Vec2 at = AfterThisStep();
+PointPtr MirrorCharacter::GetEnterOrExitPoint(const FlatZone& zone, Vec2 at) const {
     const auto place = NearestOnOutline({{zone.ZonePoints()}}, at);
     return place ? GroundAt(*place)
                  : zone.ZonePoints()[zone.GetIndexByPosition(at)]->Copy();  // all of it on the border

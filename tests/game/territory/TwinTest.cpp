@@ -95,14 +95,14 @@ TEST_F(TwinTest, ComingHomeBesideWhereItLeftIsNoCrossing) {
 
 // Straight across a slot, out of its near wall and in through its far one. Where the slot is wide, the trail parts it,
 // though a construction would splice the trail in at the far wall alone. Where it is narrower than the twin goes past
-// a wall before it is found outside, the trail begins nearer the far wall than the near one, and parts nothing: its
-// ribbon does not span the slot either.
+// a wall before its first step out, the trail begins nearer the far wall than the near one, and parts nothing: its
+// ribbon does not span the slot either. Out of the far wall and back into it, it may enclose a hair's breadth.
 TEST_F(TwinTest, ASlotCrossedStraightIsPartedOnlyWhereTheTrailBeginsOnItsNearWall) {
     const struct {
         float height;
-        int captures;
-    } slots[] = {{1.2f, 1}, {0.5f, 0}};
-    for (const auto& [height, captures] : slots) {
+        bool parted;
+    } slots[] = {{1.2f, true}, {0.5f, false}};
+    for (const auto& [height, parted] : slots) {
         SCOPED_TRACE(height);
         Begin(0);
         const Rect slot{{41, 50}, {51, 50 + height}};
@@ -110,8 +110,10 @@ TEST_F(TwinTest, ASlotCrossedStraightIsPartedOnlyWhereTheTrailBeginsOnItsNearWal
         Twin(Player()).Adopt((Region(Block({{40, 40}, {50, 60}})) - Region(Block(slot))).ToTerritory({}, Surface));
         const double before = Share(Twin(Player()).Shapes());
         Go({{49, 55}});
-        EXPECT_EQ(Twin(Player()).CaptureCount(), captures);
-        EXPECT_NEAR(Share(Twin(Player()).Shapes()) - before, captures * ShareOf({{41, 50}, {49, 50 + height}}), 0.0001);
+        EXPECT_LE(Twin(Player()).CaptureCount(), 1);
+        EXPECT_TRUE(!parted || Twin(Player()).CaptureCount() == 1);
+        EXPECT_NEAR(Share(Twin(Player()).Shapes()) - before, parted ? ShareOf({{41, 50}, {49, 50 + height}}) : 0,
+                    parted ? 0.0001 : 1e-6);
     }
 }
 
