@@ -54,11 +54,11 @@ public:
         Execute(fmt::format("step {}", seconds * Second));
     }
 
-    // Through whatever the end of the match puts up.
+    // Through whatever the end of the match puts up, and the panel that a skin unlocked on the way opens at home.
     void ReturnHome() {
-        while (!Widgets::IsUsable("play")) {
+        while (!Widgets::IsUsable("play") || Widgets::IsShown("skins.close") || Widgets::IsShown("planets.close")) {
             for (const char* name : {"revive.refuse", "freeSkin.refuse", "unlock.collect", "unlock.ok", "ad.close",
-                                     "adBreak.reward", "end.collect"}) {
+                                     "adBreak.reward", "end.collect", "skins.close", "planets.close"}) {
                 if (Widgets::IsUsable(name)) Execute(std::string("tap ") + name);
             }
             Execute("step 29");
