@@ -94,14 +94,17 @@ TEST_F(TwinTest, ComingHomeBesideWhereItLeftIsNoCrossing) {
 }
 
 // Straight across a slot, out of its near wall and in through its far one. Where the slot is wide, the trail parts it,
-// though a construction would splice the trail in at the far wall alone. Where it is narrower than the twin goes past
-// a wall before its first step out, the trail begins nearer the far wall than the near one, and parts nothing: its
-// ribbon does not span the slot either. Out of the far wall and back into it, it may enclose a hair's breadth.
+// though a construction would splice the trail in at the far wall alone. The twin is found outside more than half a
+// world unit past the wall, and takes its first step out at the speed outside: across the slot 0.8 high, that step
+// stands nearer the near wall, where a step as long as the last one at home would have stood nearer the far one. Where
+// the slot is narrower than the twin goes past a wall before its first step out, the trail begins nearer the far wall
+// and parts nothing: its ribbon does not span the slot either. Out of the far wall and back into it, it may enclose a
+// hair's breadth.
 TEST_F(TwinTest, ASlotCrossedStraightIsPartedOnlyWhereTheTrailBeginsOnItsNearWall) {
     const struct {
         float height;
         bool parted;
-    } slots[] = {{1.2f, true}, {0.5f, false}};
+    } slots[] = {{1.2f, true}, {0.8f, true}, {0.5f, false}};
     for (const auto& [height, parted] : slots) {
         SCOPED_TRACE(height);
         Begin(0);
