@@ -21,7 +21,7 @@ Territory Cap(float fromY) {
 // A trail through those points, a step apart at most, out of the first zone and back into it.
 Capture::Outing OutOfTheFirstZone(const Territory& territory, const std::vector<Vec2>& corners, float step) {
     Capture::Outing outing{Walk(corners, step), 0, 0};
-    outing.indexExit = Outline::GetIndexByPosition(territory[0].points, corners.front());
+    outing.indexExit = Outline::GetNearestIndex(territory[0].points, *outing.trail.front().front());
     return outing;
 }
 
@@ -229,6 +229,26 @@ TEST(Capture, SplicesATrailInBesideItAcrossTheMeridianOppositeTheSeam) {
     ASSERT_TRUE(closed);
     EXPECT_FALSE(closed->repaired);
     EXPECT_NEAR(closed->gain.Share(), ShareOf({{46, 46}, {50.05f, 50}}), 2e-5);  // a strip of the notch would be more
+    ExpectSound(closed->territory);
+}
+
+// Out of a zone that goes round the planet, from the long straight wall that parts a pocket from the pole, and up
+// across the pocket into its jagged far wall. A vertex of that wall lies nearer in the flat to where the trail began
+// than either end of the one it began on, which lie beside it on the planet.
+TEST(Capture, SplicesATrailInWhereItBeganBesideAPole) {
+    PointList pocket = Outline::Joined(Walk({{80, 0.4f}, {80, 8}}));
+    for (float x = 79; x > 20; --x)
+        pocket.push_back(Surface({x / FlatSize, (std::fmod(x, 2.0f) == 0 ? 8 : 8.3f) / FlatSize}));
+    const PointList down = Outline::Joined(Walk({{20, 8}, {20, 0.4f}}));
+    pocket.insert(pocket.end(), down.begin(), down.end());
+    const Territory before = (Region::Planet() - Region({{pocket}})).ToTerritory({}, Surface);
+    ASSERT_EQ(before.size(), 1U);
+    const Capture::Outing outing = OutingAlong(before, {{40, 0.4f}, {40, 8}});
+    ASSERT_LT(Distance(before[0].points[outing.indexExit]->worldPosition2D, {20, 0.4f}), 0.01f);
+    const auto closed = Capture::Close(before, outing, Surface);
+    ASSERT_TRUE(closed);
+    const double left = (Region({{pocket}}) & Region(Block({{0, 0}, {40, 50}}))).Share();
+    EXPECT_NEAR(closed->gain.Share(), left, Tolerance);
     ExpectSound(closed->territory);
 }
 
