@@ -269,6 +269,28 @@ TEST(Capture, TakesOnlyTheSmallerSideOfATrailThatCrossesTheSeamTwiceBetweenTwoZo
     ExpectSound(closed->territory);
 }
 
+// Out of a zone on one edge of the seam and into one that meets it across the seam, over the seam three times: a bay
+// beyond the seam, and a hook on this side. The ground between the bay and the seam is open to the free ground on this
+// side, between the trail's first stretch and the hook.
+TEST(Capture, LeavesFreeTheBayOfATrailThatCrossesTheSeamThreeTimesBetweenTwoZones) {
+    const Region start = Region(Block({{0, 56}, {15, 72}}));
+    const Region end = Region(Block({{60, 33}, {100, 72}})) - Region(Block({{90, 20}, {100, 56}}));
+    const Territory before = (start + end).ToTerritory({}, Surface);
+    ASSERT_EQ(before.size(), 2U);
+    // Beyond the seam from 50.8 down to 34.6, back on this side down to 30.3, and beyond it again to the end zone.
+    const std::vector<Vec2> zigzag = {{5, 56},    {1, 52},    {-2, 48}, {-4, 42}, {-2, 36}, {2, 33},
+                                      {3, 31.5f}, {1, 30.5f}, {-1, 30}, {-8, 31}, {-12, 33}};
+    const Capture::Outing outing = OutingAlong(before, zigzag);
+    ASSERT_EQ(outing.trail.size(), 4U);
+    const auto closed = Capture::Close(before, outing, Surface);
+    ASSERT_TRUE(closed);
+    const Region bay = Region(Block({{97.5f, 40}, {98.5f, 44}}));
+    EXPECT_LT((Region(closed->territory) & bay).Share(), 1e-7);
+    const double closedOff = Region::Change(before, Capture::Repair(before, outing.trail, Surface)).first.Share();
+    EXPECT_NEAR(closed->gain.Share(), closedOff, Tolerance);
+    ExpectSound(closed->territory);
+}
+
 // The texts and markers by which a construction can be followed, and the few lines that it writes to the log itself.
 TEST(Capture, TellsHowEachConstructionWent) {
     const Rect home{{40, 40}, {50, 50}};
