@@ -159,6 +159,48 @@ Region Parting(const Territory& before, const PointList& trail, float halfWidth)
     return Region::Along(lines, halfWidth);
 }
 
+// A construction builds its outlines of the old ones, the trail and the seam, joined by short links. An edge that
+// strays far from all of them bounds ground that the trail never closed off.
+bool StraysFromTheTrail(const Territory& before, const Territory& after, const TrailPieces& trail) {
+    constexpr float Reach = 3;  // world units: many steps of the trail, and more than any link needs
+    const float radius = trail.empty() || trail.front().empty() ? 0 : trail.front().front()->worldPosition3D.Length();
+    if (radius <= 0) return false;
+    const auto isOld = [&before](const ZoneShape& zone) {
+        return std::ranges::find(before, zone.points, &ZoneShape::points) != before.end();
+    };
+    const auto alongTheSeam = [](const Point& a, const Point& b) {
+        return a.worldPosition2D.x == b.worldPosition2D.x &&
+               (a.worldPosition2D.x <= 0 || a.worldPosition2D.x >= FlatSize);
+    };
+    std::optional<OutlineLookup> lookup;
+    for (const ZoneShape& zone : after) {
+        if (isOld(zone)) continue;
+        const PointList& outline = zone.points;
+        for (std::size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++) {
+            const Point& a = *outline[previous];
+            const Point& b = *outline[i];
+            if (a.holeyZonePoint || b.holeyZonePoint || a.isCorner || b.isCorner || alongTheSeam(a, b)) continue;
+            const float length = Distance(a.worldPosition3D, b.worldPosition3D);
+            if (length <= 2 * Reach) continue;
+            if (!lookup) {
+                // Each piece of the trail there and back, as an outline of no area.
+                Territory walls = before;
+                for (const PointList& piece : trail) {
+                    if (piece.size() > 1)
+                        walls.push_back({Outline::Joined({piece, {piece.rbegin() + 1, piece.rend() - 1}})});
+                }
+                lookup.emplace(walls);
+            }
+            const int steps = CeilToInt(length / Reach * 2);
+            for (int step = 1; step < steps; ++step) {
+                const Vec2 place = Lerp(a.worldPosition2D, b.worldPosition2D, static_cast<float>(step) / steps);
+                if (!lookup->NearestWithin(place, Reach * FlatSize / (Pi * radius))) return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool HasNewOverlap(const Territory& before, const Territory& after) {
     const auto isOld = [&before](const ZoneShape& zone) {
         return std::ranges::find(before, zone.points, &ZoneShape::points) != before.end();
@@ -181,7 +223,8 @@ std::optional<Result> Close(const Territory& before, const Outing& outing, const
     if (Seals(before, trail).empty() && !AttachesBesideItsEnds(before, outing)) {
         try {
             Territory after = Construct(before, outing, surface);
-            if (auto gain = Check(before, after)) return Result{std::move(after), std::move(*gain)};
+            if (auto gain = Check(before, after); gain && !StraysFromTheTrail(before, after, outing.trail))
+                return Result{std::move(after), std::move(*gain)};
         } catch (const Cancelled& cancelled) {
             // The repair needs nothing of what the construction lacked: a trail of a point or two still parts a
             // narrow inlet.

@@ -21,7 +21,7 @@ Territory Cap(float fromY) {
 // A trail through those points, a step apart at most, out of the first zone and back into it.
 Capture::Outing OutOfTheFirstZone(const Territory& territory, const std::vector<Vec2>& corners, float step) {
     Capture::Outing outing{Walk(corners, step), 0, 0};
-    outing.indexExit = Outline::GetIndexByPosition(territory[0].points, corners.front());
+    outing.indexExit = Outline::GetNearestIndex(territory[0].points, *outing.trail.front().front());
     return outing;
 }
 
@@ -232,6 +232,26 @@ TEST(Capture, SplicesATrailInBesideItAcrossTheMeridianOppositeTheSeam) {
     ExpectSound(closed->territory);
 }
 
+// Out of a zone that goes round the planet, from the long straight wall that parts a pocket from the pole, and up
+// across the pocket into its jagged far wall. A vertex of that wall lies nearer in the flat to where the trail began
+// than either end of the one it began on, which lie beside it on the planet.
+TEST(Capture, SplicesATrailInWhereItBeganBesideAPole) {
+    PointList pocket = Outline::Joined(Walk({{80, 0.4f}, {80, 8}}));
+    for (float x = 79; x > 20; --x)
+        pocket.push_back(Surface({x / FlatSize, (std::fmod(x, 2.0f) == 0 ? 8 : 8.3f) / FlatSize}));
+    const PointList down = Outline::Joined(Walk({{20, 8}, {20, 0.4f}}));
+    pocket.insert(pocket.end(), down.begin(), down.end());
+    const Territory before = (Region::Planet() - Region({{pocket}})).ToTerritory({}, Surface);
+    ASSERT_EQ(before.size(), 1U);
+    const Capture::Outing outing = OutingAlong(before, {{40, 0.4f}, {40, 8}});
+    ASSERT_LT(Distance(before[0].points[outing.indexExit]->worldPosition2D, {20, 0.4f}), 0.01f);
+    const auto closed = Capture::Close(before, outing, Surface);
+    ASSERT_TRUE(closed);
+    const double left = (Region({{pocket}}) & Region(Block({{0, 0}, {40, 50}}))).Share();
+    EXPECT_NEAR(closed->gain.Share(), left, Tolerance);
+    ExpectSound(closed->territory);
+}
+
 // Out of a zone that goes round the planet, over the seam and back, and into a zone that meets it across the seam: the
 // ground beside the pole is the smaller part, and the piece of trail beyond the seam bounds it.
 TEST(Capture, TakesOnlyTheSmallerSideOfATrailThatCrossesTheSeamTwiceBetweenTwoZones) {
@@ -246,6 +266,28 @@ TEST(Capture, TakesOnlyTheSmallerSideOfATrailThatCrossesTheSeamTwiceBetweenTwoZo
     const double beside = ShareOf({{0, 0}, {100, 4}}) + ShareOf({{40, 4}, {97, 12}}) + ShareOf({{95, 12}, {97, 31}}) +
                           ShareOf({{95, 31}, {100, 34}}) + ShareOf({{0, 31}, {2, 34}});
     EXPECT_NEAR(closed->gain.Share(), beside, Tolerance);
+    ExpectSound(closed->territory);
+}
+
+// Out of a zone on one edge of the seam and into one that meets it across the seam, over the seam three times: a bay
+// beyond the seam, and a hook on this side. The ground between the bay and the seam is open to the free ground on this
+// side, between the trail's first stretch and the hook.
+TEST(Capture, LeavesFreeTheBayOfATrailThatCrossesTheSeamThreeTimesBetweenTwoZones) {
+    const Region start = Region(Block({{0, 56}, {15, 72}}));
+    const Region end = Region(Block({{60, 33}, {100, 72}})) - Region(Block({{90, 20}, {100, 56}}));
+    const Territory before = (start + end).ToTerritory({}, Surface);
+    ASSERT_EQ(before.size(), 2U);
+    // Beyond the seam from 50.8 down to 34.6, back on this side down to 30.3, and beyond it again to the end zone.
+    const std::vector<Vec2> zigzag = {{5, 56},    {1, 52},    {-2, 48}, {-4, 42}, {-2, 36}, {2, 33},
+                                      {3, 31.5f}, {1, 30.5f}, {-1, 30}, {-8, 31}, {-12, 33}};
+    const Capture::Outing outing = OutingAlong(before, zigzag);
+    ASSERT_EQ(outing.trail.size(), 4U);
+    const auto closed = Capture::Close(before, outing, Surface);
+    ASSERT_TRUE(closed);
+    const Region bay = Region(Block({{97.5f, 40}, {98.5f, 44}}));
+    EXPECT_LT((Region(closed->territory) & bay).Share(), 1e-7);
+    const double closedOff = Region::Change(before, Capture::Repair(before, outing.trail, Surface)).first.Share();
+    EXPECT_NEAR(closed->gain.Share(), closedOff, Tolerance);
     ExpectSound(closed->territory);
 }
 

@@ -60,7 +60,7 @@ Capture::Outing OutingAlong(const Territory& territory, const std::vector<Vec2>&
     const Point& first = *outing.trail.front().front();
     outing.zoneStart = NearestZone(territory, first);
     outing.zoneEnd = NearestZone(territory, *outing.trail.back().back());
-    outing.indexExit = Outline::GetIndexByPosition(territory[outing.zoneStart].points, first.worldPosition2D);
+    outing.indexExit = Outline::GetNearestIndex(territory[outing.zoneStart].points, first);
     return outing;
 }
 

@@ -29,7 +29,9 @@ public:
 
     // The outline point at which the owner left; -1 while it has not.
     int IndexExit() const { return _indexExit; }
-    void SetPlayerExitPosition(Vec2 position) { _indexExit = GetIndexByPosition(position); }
+    // Where a construction would splice in a trail that begins at that place of the outline: the nearest point on the
+    // planet, as Outline::GetNearestIndex finds it. Towards a pole, one far off in the flat may lie beside the place.
+    void SetPlayerExitPosition(const Point& place) { _indexExit = Outline::GetNearestIndex(_zonePoints, place); }
     void ReinitPlayerExitPosition() { _indexExit = -1; }
     int GetIndexByPosition(Vec2 position) const { return Outline::GetIndexByPosition(_zonePoints, position); }
 

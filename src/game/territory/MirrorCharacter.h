@@ -92,7 +92,7 @@ private:
     FlatZone* OwnZoneUnderfoot() const;
     FlatZone* NearestOwnZone(Vec2 position) const;
     bool IsComingHome() const;
-    void MarkExit(FlatZone& zone, Vec2 position);
+    void MarkExit(FlatZone& zone, const Point& place);
     void SetLastPoint(const FlatZone& zone);
     // The trail's first point: the place nearest to `at` on the outline of the zone that the twin left, or of another
     // of its zones.

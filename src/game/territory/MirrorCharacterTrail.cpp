@@ -273,12 +273,12 @@ void MirrorCharacter::BeginTrail(FlatZone& zone, Vec2 at) {
         }
     }
     if (_zoneStart && _zoneStart.Get() != left) _zoneStart->ReinitPlayerExitPosition();
-    MarkExit(*left, exit->worldPosition2D);
+    MarkExit(*left, *exit);
     _pointsLists.assign(1, {exit});
 }
 
-void MirrorCharacter::MarkExit(FlatZone& zone, Vec2 position) {
-    zone.SetPlayerExitPosition(position);
+void MirrorCharacter::MarkExit(FlatZone& zone, const Point& place) {
+    zone.SetPlayerExitPosition(place);
     _zoneStart = _currentZone = zone;
     _pointStart = zone.ZonePoints()[zone.IndexExit()];
 }

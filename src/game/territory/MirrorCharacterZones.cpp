@@ -187,8 +187,7 @@ void MirrorCharacter::CutOtherZones(const Region& gain, const Character* spared)
 
 void MirrorCharacter::Adopt(Territory territory) {
     Reshape(std::move(territory));
-    if (_pointStart && !_zones.empty())
-        MarkExit(*NearestOwnZone(_pointStart->worldPosition2D), _pointStart->worldPosition2D);
+    if (_pointStart && !_zones.empty()) MarkExit(*NearestOwnZone(_pointStart->worldPosition2D), *_pointStart);
 }
 
 void MirrorCharacter::CutAsOnePiece(const Territory& claimed, Character& claimer) {
