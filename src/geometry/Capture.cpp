@@ -159,22 +159,23 @@ Region Parting(const Territory& before, const PointList& trail, float halfWidth)
     return Region::Along(lines, halfWidth);
 }
 
+bool IsOld(const Territory& before, const ZoneShape& zone) {
+    return std::ranges::find(before, zone.points, &ZoneShape::points) != before.end();
+}
+
 // A construction builds its outlines of the old ones, the trail and the seam, joined by short links. An edge that
 // strays far from all of them bounds ground that the trail never closed off.
 bool StraysFromTheTrail(const Territory& before, const Territory& after, const TrailPieces& trail) {
     constexpr float Reach = 3;  // world units: many steps of the trail, and more than any link needs
     const float radius = trail.empty() || trail.front().empty() ? 0 : trail.front().front()->worldPosition3D.Length();
     if (radius <= 0) return false;
-    const auto isOld = [&before](const ZoneShape& zone) {
-        return std::ranges::find(before, zone.points, &ZoneShape::points) != before.end();
-    };
     const auto alongTheSeam = [](const Point& a, const Point& b) {
         return a.worldPosition2D.x == b.worldPosition2D.x &&
                (a.worldPosition2D.x <= 0 || a.worldPosition2D.x >= FlatSize);
     };
     std::optional<OutlineLookup> lookup;
     for (const ZoneShape& zone : after) {
-        if (isOld(zone)) continue;
+        if (IsOld(before, zone)) continue;
         const PointList& outline = zone.points;
         for (std::size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++) {
             const Point& a = *outline[previous];
@@ -202,12 +203,10 @@ bool StraysFromTheTrail(const Territory& before, const Territory& after, const T
 }
 
 bool HasNewOverlap(const Territory& before, const Territory& after) {
-    const auto isOld = [&before](const ZoneShape& zone) {
-        return std::ranges::find(before, zone.points, &ZoneShape::points) != before.end();
-    };
     for (auto a = after.begin(); a != after.end(); ++a) {
         for (auto b = after.begin(); b != a; ++b) {
-            if ((isOld(*a) && isOld(*b)) || !Outline::Box(a->points).Overlaps(Outline::Box(b->points))) continue;
+            if ((IsOld(before, *a) && IsOld(before, *b)) || !Outline::Box(a->points).Overlaps(Outline::Box(b->points)))
+                continue;
             if ((Region({*a}) & Region({*b})).Share() > OverlapAllowed) return true;
         }
     }
