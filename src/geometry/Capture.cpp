@@ -1,6 +1,7 @@
 #include "geometry/Capture.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "geometry/TrailClosing.h"
@@ -93,9 +94,11 @@ bool Elsewhere(const Territory& before, Vec2 from, Vec2 to) {
 }
 
 // Where the trail passes so near an outline that its ribbon covers the gap: the short lines that close each such gap,
-// and so seal off the ground beyond as though the trail touched the outline there. Beside its ends the trail leaves and
-// meets the walls that it joins, and there it seals off the nearest other stretch of outline than the one at that end,
-// though that one lies nearer: across a strip narrower than the ribbon, its first step out covers both walls.
+// and so seal off the ground beyond as though the trail touched the outline there. The ribbon runs on between the
+// trail's points, so a corner that it passes nearer than either point beside it is sealed off too. Beside its ends the
+// trail leaves and meets the walls that it joins, and there it seals off the nearest other stretch of outline than the
+// one at that end, though that one lies nearer: across a strip narrower than the ribbon, its first step out covers both
+// walls.
 std::vector<std::vector<Vec2>> Seals(const Territory& before, const PointList& trail) {
     constexpr float RibbonHalfWidth = 0.5f;  // world units
     const float radius = trail.empty() ? 0 : trail.front()->worldPosition3D.Length();
@@ -115,22 +118,26 @@ std::vector<std::vector<Vec2>> Seals(const Territory& before, const PointList& t
     // With no clear ground the whole trail is beside one end or the other: its first half beside where it left.
     const std::size_t split = allNear ? near.size() / 2 : first;
     const auto beside = [&](std::size_t i) { return near[i] && (allNear || i < first || i >= last); };
-    std::vector<std::optional<Vec2>> other(near.size());
-    if (std::ranges::any_of(std::views::iota(std::size_t{0}, near.size()), beside)) {
-        const Walks walks(before);
-        const Along ends[] = {walks.Locate(trail.front()->worldPosition2D),
-                              walks.Locate(trail.back()->worldPosition2D)};
-        for (std::size_t i = 0; i < near.size(); ++i) {
-            if (!beside(i)) continue;
-            const Along& end = ends[i < split ? 0 : 1];
-            other[i] =
-                lookup.NearestWithin(positions[i], reach, [&](Vec2 place) { return Elsewhere(walks, end, place); });
+    // A step between two points is beside an end where either point is.
+    const auto stepBeside = [&](std::size_t i) { return allNear || i < first || i + 1 >= last; };
+    std::optional<Walks> walks;
+    std::array<Along, 2> ends;
+    const auto elsewhere = [&](std::size_t i) {
+        if (!walks) {
+            walks.emplace(before);
+            ends = {walks->Locate(trail.front()->worldPosition2D), walks->Locate(trail.back()->worldPosition2D)};
         }
-    }
+        return [&walks, &end = ends[i < split ? 0 : 1]](Vec2 place) { return Elsewhere(*walks, end, place); };
+    };
     std::vector<std::vector<Vec2>> seals;
     for (std::size_t i = 0; i < near.size(); ++i) {
-        const std::optional<Vec2>& place = beside(i) ? other[i] : near[i];
+        const std::optional<Vec2> place = beside(i) ? lookup.NearestWithin(positions[i], reach, elsewhere(i)) : near[i];
         if (place) seals.push_back({positions[i], *place});
+    }
+    for (std::size_t i = 0; i + 1 < positions.size(); ++i) {
+        const auto corner = stepBeside(i) ? lookup.CornerWithin(positions[i], positions[i + 1], reach, elsewhere(i))
+                                          : lookup.CornerWithin(positions[i], positions[i + 1], reach);
+        if (corner) seals.push_back({corner->place, corner->corner});
     }
     return seals;
 }

@@ -244,10 +244,11 @@ std::optional<Vec2> NearestOn(const Loops& loops, Vec2 position) {
 
 }  // namespace
 
-// The outlines' edges filed by the cells of the square that their boxes cover.
+// The outlines' edges filed by the cells of the square that their boxes cover, and their corners by the cells that hold
+// them.
 class OutlineLookup::Grid {
 public:
-    explicit Grid(const Loops& loops) : _starts(Count * Count + 1) {
+    explicit Grid(const Loops& loops) : _starts(Count * Count + 1), _cornerStarts(Count * Count + 1) {
         ForEachEdge(loops, [&](Vertex from, Vertex to) {
             if (!RunsAlongBorder(from, to)) _edges.emplace_back(from, to);
         });
@@ -257,6 +258,22 @@ public:
         _filed.resize(_starts.back());
         std::vector<int> next(_starts.begin(), _starts.end() - 1);
         ForEachCell([&](int cell, int edge) { _filed[next[cell]++] = edge; });
+
+        std::vector<std::pair<int, Vec2>> corners;
+        for (const Loop& loop : loops) {
+            for (std::size_t i = 0; i < loop.size(); ++i) {
+                const Vertex before = loop[(i + loop.size() - 1) % loop.size()];
+                const Vertex after = loop[(i + 1) % loop.size()];
+                if (RunsAlongBorder(before, loop[i]) && RunsAlongBorder(loop[i], after)) continue;
+                const Vec2 corner = ToPosition(loop[i]);
+                corners.emplace_back(Row(corner.y) * Count + Column(corner.x), corner);
+            }
+        }
+        for (const auto& [cell, corner] : corners) ++_cornerStarts[cell + 1];
+        for (std::size_t cell = 1; cell < _cornerStarts.size(); ++cell) _cornerStarts[cell] += _cornerStarts[cell - 1];
+        _corners.resize(corners.size());
+        std::vector<int> nextCorner(_cornerStarts.begin(), _cornerStarts.end() - 1);
+        for (const auto& [cell, corner] : corners) _corners[nextCorner[cell]++] = corner;
     }
 
     template <class Accept>
@@ -279,6 +296,43 @@ public:
                         nearest = position + offset;
                     }
                 }
+            }
+        }
+        return nearest;
+    }
+
+    // Of the outlines' corners that lie beside the segment's inside, the nearest within reach, with the place of the
+    // segment nearest it: where the segment runs past a corner nearer than either of its ends comes.
+    template <class Accept>
+    std::optional<OutlineLookup::Corner> CornerWithin(Vec2 a, Vec2 b, float reach, Accept accept) const {
+        b.x -= FlatSize * std::round((b.x - a.x) / FlatSize);
+        const Vec2 along = b - a;
+        if (along == Vec2{}) return std::nullopt;
+        // Measured as at the segment's middle, and looked for as far across as from the end nearer a pole.
+        const Vec2 middle = a + along / 2;
+        const Vec2 metric = MetricAt(middle);
+        const Vec2 scaled = Scale(along, metric);
+        const float across = std::min(
+            reach / MetricAt(std::abs(a.y - FlatSize / 2) > std::abs(b.y - FlatSize / 2) ? a : b).x, FlatSize / 2);
+        const int x0 = Column(std::min(a.x, b.x) - across, false);
+        const int x1 = std::min(Column(std::max(a.x, b.x) + across, false), x0 + Count - 1);
+        std::optional<OutlineLookup::Corner> nearest;
+        float shortest = reach * reach;
+        const auto consider = [&](Vec2 corner) {
+            corner.x -= FlatSize * std::round((corner.x - middle.x) / FlatSize);
+            const float t = Dot(Scale(corner - a, metric), scaled) / scaled.SqrLength();
+            if (t <= 0 || t >= 1) return;
+            const Vec2 place = a + along * t;
+            if (const float distance = Scale(corner - place, metric).SqrLength();
+                distance <= shortest && accept(corner)) {
+                shortest = distance;
+                nearest = OutlineLookup::Corner{place, corner};
+            }
+        };
+        for (int y = Row(std::min(a.y, b.y) - reach); y <= Row(std::max(a.y, b.y) + reach); ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const int cell = y * Count + (x % Count + Count) % Count;
+                for (int i = _cornerStarts[cell]; i < _cornerStarts[cell + 1]; ++i) consider(_corners[i]);
             }
         }
         return nearest;
@@ -309,6 +363,8 @@ private:
     std::vector<std::pair<Vertex, Vertex>> _edges;
     std::vector<int> _starts;  // of each cell's run in _filed
     std::vector<int> _filed;
+    std::vector<Vec2> _corners;      // each cell's in one run
+    std::vector<int> _cornerStarts;  // of each cell's run in _corners
 };
 
 namespace {
@@ -544,6 +600,12 @@ std::optional<Vec2> OutlineLookup::NearestWithin(Vec2 position, float reach,
                                                  const std::function<bool(Vec2)>& accept) const {
     if (!accept) return _grid->NearestWithin(position, reach, [](Vec2) { return true; });
     return _grid->NearestWithin(position, reach, accept);
+}
+
+std::optional<OutlineLookup::Corner> OutlineLookup::CornerWithin(Vec2 from, Vec2 to, float reach,
+                                                                 const std::function<bool(Vec2)>& accept) const {
+    if (!accept) return _grid->CornerWithin(from, to, reach, [](Vec2) { return true; });
+    return _grid->CornerWithin(from, to, reach, accept);
 }
 
 }  // namespace frelm

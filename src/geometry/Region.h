@@ -72,6 +72,14 @@ public:
     // `accept`, the nearest of the places that it takes.
     std::optional<Vec2> NearestWithin(Vec2 position, float reach, const std::function<bool(Vec2)>& accept = {}) const;
 
+    struct Corner {
+        Vec2 place;   // on the segment
+        Vec2 corner;  // of an outline, on the segment's side of the seam
+    };
+    // Of the outlines' corners beside the segment's inside, the nearest within that reach, as `NearestWithin` measures.
+    std::optional<Corner> CornerWithin(Vec2 from, Vec2 to, float reach,
+                                       const std::function<bool(Vec2)>& accept = {}) const;
+
 private:
     class Grid;
     std::unique_ptr<const Grid> _grid;

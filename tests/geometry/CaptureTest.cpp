@@ -193,6 +193,32 @@ TEST(Capture, SealsOffTheGroundBeyondAGapThatItsRibbonCovers) {
     }
 }
 
+// Under the tip of a tooth that hangs into an inlet, between two of the trail's points that both lie farther from it
+// than the ribbon's half-width: the ribbon covers the tip all the same, and the inlet's far end is sealed off.
+TEST(Capture, SealsOffTheGroundBeyondACornerThatItsRibbonCoversBetweenTwoPoints) {
+    const Region tooth({{Outline::Joined(Walk({{56.9f, 52.5f}, {57, 51}, {57.1f, 52.5f}}, 0.05f))}});
+    const Territory inlet =
+        (Region(Block({{40, 40}, {60, 60}})) - Region(Block({{50, 48}, {61, 52}})) + tooth).ToTerritory({}, Surface);
+    const Region farEnd(Block({{50, 48.2f}, {51.5f, 51.8f}}));
+    const struct {
+        float below;  // flat: 0.28 is 0.44 of a world unit below the tip, and 0.51 from the points beside it
+        bool sealed;
+    } passes[] = {{0.28f, true}, {0.4f, false}};
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.below);
+        const float y = 51 - pass.below;
+        const auto closed = Capture::Close(
+            inlet, OutOfTheFirstZone(inlet, {{52, 48}, {56.92f, y}, {57.08f, y}, {58, 48}}, 10), Surface);
+        ASSERT_TRUE(closed);
+        const double farEndFree = (farEnd - Region(closed->territory)).Share();
+        if (pass.sealed)
+            EXPECT_LT(farEndFree, 1e-6);
+        else
+            EXPECT_NEAR(farEndFree, farEnd.Share(), 1e-6);
+        ExpectSound(closed->territory);
+    }
+}
+
 // Straight across a strip, its inner points nearer the far wall than the near one, where a construction splices them.
 TEST(Capture, PartsAStripAtTheWallsThatTheTrailMeets) {
     const Territory inlet =
