@@ -235,6 +235,14 @@ TEST_F(BehavioursTest, TextsKeepUp) {
     EXPECT_THAT(box.min, IsAt(Vec2{0, 1920 * 0.93f}));
     EXPECT_THAT(box.max, IsAt(Vec2{1080, 1920 * 0.95f}));
     EXPECT_FLOAT_EQ(frameTime->fontSize * Canvas::PixelsPerUnit(), 96);
+    Mesh glyphs;
+    const Rect local = frameTime->Box().LocalRect();
+    frameTime->Paint({.mesh = &glyphs}, local);
+    ASSERT_GT(glyphs.VertexCount(), 0);
+    const float inkTop = std::ranges::max(glyphs.Vertices(), {}, &Vec3::y).y;
+    const float belowTheTop = (local.max.y - inkTop) / local.Size().y * 0.02f;  // as a share of the screen's height
+    EXPECT_GE(belowTheTop, 0) << "the text hangs from the top of its box";
+    EXPECT_LT(belowTheTop, 0.01f);
 
     for (const auto& [time, text] :
          {std::pair{65.f, "1 : 05"}, {60.f, "1 : 00"}, {59.9f, "59"}, {9.f, "09"}, {0.4f, ""}}) {

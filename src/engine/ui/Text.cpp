@@ -121,13 +121,19 @@ Letter EllipsisAfter(const std::vector<Letter>& letters, const Line& line) {
 
 }  // namespace
 
+float Text::Middle(Rect rect, std::size_t lines, float size) const {
+    const float centre = (rect.min.y + rect.max.y) / 2;
+    return vertical == Vertical::Top ? rect.max.y - static_cast<float>(lines) * size * LineHeight / 2 : centre;
+}
+
 std::optional<std::string> Text::LinkAt(Vec2 pixel) const {
     const Rect rect = Box().LocalRect();
     const Vec2 point = Box().ToScreen().Undo(pixel);
     const auto letters = Parse(_text, markup);
     float size = fontSize;
     const auto lines = Fit(letters, rect.Size(), size);
-    const float row = static_cast<float>(lines.size()) / 2 - point.y / (size * LineHeight);
+    const float row =
+        static_cast<float>(lines.size()) / 2 - (point.y - Middle(rect, lines.size(), size)) / (size * LineHeight);
     if (!(row >= 0 && row < static_cast<float>(lines.size()))) return std::nullopt;
 
     const Line& line = lines[static_cast<std::size_t>(row)];
@@ -146,8 +152,9 @@ void Text::Paint(const Painter& painter, Rect rect) const {
     const int pixels = std::clamp(RoundToInt(size * painter.pixelsPerUnit), 1, 400);
     const float unitsPerPixel = size / static_cast<float>(pixels);
 
+    const float middle = Middle(rect, lines.size(), size);
     const auto paint = [&](float drop, int outline, const auto& colorOf) {
-        float baseline = (static_cast<float>(lines.size() - 1) * LineHeight - CapHeight) * size / 2 - drop;
+        float baseline = middle + (static_cast<float>(lines.size() - 1) * LineHeight - CapHeight) * size / 2 - drop;
         for (const Line& line : lines) {
             Vec2 pen{rect.min.x + (rect.Size().x - line.width) * static_cast<float>(align) / 2, baseline};
             const auto draw = [&](const Letter& letter) {

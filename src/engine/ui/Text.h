@@ -11,9 +11,11 @@ namespace frelm {
 class Text : public Graphic {
 public:
     enum class Align { Left, Centre, Right };
+    enum class Vertical { Middle, Top };  // whether the lines are centred on the box or hang from its top
 
     float fontSize = 24;
     Align align = Align::Centre;
+    Vertical vertical = Vertical::Middle;
     bool markup = false;  // whether <color=#RRGGBB>...</color> is obeyed; never for what a player typed
     Color outlineColor = Color::Clear;
     Color shadowColor = Color::Clear;
@@ -28,6 +30,9 @@ public:
     void Paint(const Painter& painter, Rect rect) const override;
 
 private:
+    // Where the middle of those lines lies in the box.
+    float Middle(Rect rect, std::size_t lines, float size) const;
+
     std::string _text;
 };
 

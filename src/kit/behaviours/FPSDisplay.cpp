@@ -19,9 +19,10 @@ constexpr int TypePercent = 5;
 void FPSDisplay::OnCreate() {
     _label = &ui::Label(ui::Page("fps", ui::Order::Advertisement, &Object()), "fps.text",
                         {.size = {1, 1}, .anchor = ui::Top, .color = Color{0, 0, 0.5f, 1}});
+    _label->vertical = Text::Vertical::Top;
 }
 
-// The type is larger than the box: one line never shrinks to its box's height, and is centred on it.
+// The type is larger than the box: one line never shrinks to its box's height, and hangs from its top.
 void FPSDisplay::Update() {
     deltaTime += (Time::MeasuredDelta() - deltaTime) * Smoothing;
     _label->SetText(fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, deltaTime > 0 ? 1 / deltaTime : 0));
