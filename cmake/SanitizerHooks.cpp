@@ -1,4 +1,5 @@
-// What the sanitizers have to be told about the graphics driver and Java. Nothing of our own is suppressed.
+// What the sanitizers have to be told about the graphics driver, the sound server's client and Java. Nothing of our
+// own is suppressed.
 
 extern "C" {
 
@@ -19,9 +20,10 @@ const char* __tsan_default_options() {
     return "handle_segv=0";
 }
 
-// These libraries are not instrumented, so the ordering that they do keep cannot be seen.
+// These libraries are not instrumented, so the ordering that they do keep cannot be seen. The sound library's client
+// of the sound server (libpulse, libpulsecommon) hands its own memory between its own threads.
 const char* __tsan_default_suppressions() {
-    return "race:swrast_dri.so\ncalled_from_lib:libjvm.so\ncalled_from_lib:libjimage.so\n";
+    return "race:swrast_dri.so\nrace:libpulse\ncalled_from_lib:libjvm.so\ncalled_from_lib:libjimage.so\n";
 }
 
 // A driver that is unloaded takes with it the only pointers to what it keeps for good, which would read as leaks.
