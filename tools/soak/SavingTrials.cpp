@@ -5,6 +5,7 @@
 #include <atomic>
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -31,13 +32,18 @@ using Frame = std::int64_t;
 constexpr Frame FramesAtRisk = 60;
 constexpr int RoundsPerRun = 8;
 
+// The one that the match is played on.
+const std::string& World() {
+    static const std::string world = Planet::LoadAll().front().MainPlanetObject.planetName;
+    return world;
+}
+
 // One member for each file.
 Json Belongings() {
-    static const std::string world = Planet::LoadAll().front().MainPlanetObject.planetName;
     const auto& owned = PurchaseFile::Instance().Owned();
     return Json::Object{{"preferences", Preferences::All()},
                         {"purchases", Json::Array(owned.begin(), owned.end())},
-                        {"record", PlanetsData::GetData(world).score}};
+                        {"record", PlanetsData::GetData(World()).score}};
 }
 
 // It begins with a purchase and a new record, which chance alone might not get to. The game stores once more as it
@@ -64,7 +70,11 @@ public:
     explicit History(std::uint64_t seed) {
         // What quitting stores counts as the next frame's.
         Play(
-            Profile(), seed, [this] { Record(Time::FrameCount()); }, [this] { Record(Time::FrameCount() + 1); });
+            Profile(), seed, [this] { Record(Time::FrameCount()); },
+            [this] {
+                Record(Time::FrameCount() + 1);
+                _lastRecord = PlanetsData::GetData(World()).ToJson();
+            });
     }
 
     // A frame in which one of the files changes, each file being as likely as the others.
@@ -72,6 +82,16 @@ public:
         const auto& changes = std::next(_files.begin(), chance.Int(0, static_cast<int>(_files.size())))->second;
         return std::next(changes.begin(), chance.Int(1, static_cast<int>(changes.size())))->first;
     }
+
+    // The frame in which the match is won.
+    Frame Win() const {
+        const auto& changes = _files.at("record");
+        if (changes.size() < 2) throw Failure("the match was not won");
+        return std::next(changes.begin())->first;
+    }
+
+    // The whole of it, as the game quits.
+    const Json& LastRecord() const { return _lastRecord; }
 
     bool Held(const std::string& file, const Json& content, Frame from, Frame to) const {
         const auto& changes = _files.at(file);
@@ -91,6 +111,7 @@ private:
     }
 
     std::map<std::string, std::map<Frame, Json>> _files;
+    Json _lastRecord;
 };
 
 // The last frame that the other process finished with a working disk.
@@ -101,7 +122,8 @@ std::atomic<Frame>& LastGoodFrame() {
     return *static_cast<std::atomic<Frame>*>(shared);
 }
 
-enum class Mishap { Kill, FullDisk };
+// A disk that fills up for a while does so as the match is won, and has room again before the game quits.
+enum class Mishap { Kill, FullDisk, FullDiskForAWhile };
 
 void Strike(Mishap mishap, RandomStream& chance) {
     if (mishap == Mishap::Kill) {
@@ -112,21 +134,39 @@ void Strike(Mishap mishap, RandomStream& chance) {
         }).detach();
     } else {
         // From now on every write breaks off after its first few bytes.
-        const auto room = static_cast<rlim_t>(chance.Int(0, 16));
-        const rlimit limit{room, room};
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(chance.Int(0, 16));
+        if (mishap == Mishap::FullDisk) limit.rlim_max = limit.rlim_cur;
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limit);
     }
 }
 
-[[noreturn]] void PlayToGrief(const Profile& profile, std::uint64_t seed, Mishap mishap, Frame when,
+void MakeRoom() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// The disk is full from frame `when` to frame `roomAgain`.
+[[noreturn]] void PlayToGrief(const Profile& profile, std::uint64_t seed, Mishap mishap, Frame when, Frame roomAgain,
                               RandomStream& chance) {
     bool struck = false;
+    bool full = false;
     try {
         Play(profile, seed, [&] {
-            if (!struck || mishap == Mishap::Kill) LastGoodFrame() = Time::FrameCount();
+            if (!full) LastGoodFrame() = Time::FrameCount();
             Files::WaitForBackground();  // at the real pace, the disk keeps up with the frames
-            if (Time::FrameCount() >= when && !std::exchange(struck, true)) Strike(mishap, chance);
+            if (Time::FrameCount() >= when && !std::exchange(struck, true)) {
+                Strike(mishap, chance);
+                full = mishap != Mishap::Kill;
+            }
+            if (full && Time::FrameCount() >= roomAgain) {
+                MakeRoom();
+                full = false;
+            }
         });
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
@@ -135,16 +175,20 @@ void Strike(Mishap mishap, RandomStream& chance) {
     _exit(EXIT_SUCCESS);
 }
 
-void RequireRecent(const Profile& profile, const History& history) {
+// Once the disk has room again, what the game stores as it quits is all that it held.
+void RequireRecent(const Profile& profile, const History& history, Mishap mishap) {
+    const bool roomAgain = mishap == Mishap::FullDiskForAWhile;
     Files::OpenDataFolder(profile.dataDir);
     Preferences::Open();
     const Json found = Belongings();
+    const bool sameRecord = PlanetsData::GetData(World()).ToJson() == history.LastRecord();
     Run::Shutdown();
     const Frame end = LastGoodFrame();
     for (const auto& [file, content] : *found.If<Json::Object>()) {
-        if (!history.Held(file, content, end - FramesAtRisk, end + 1))
+        if (!history.Held(file, content, roomAgain ? end : end - FramesAtRisk, end + 1))
             throw Failure(fmt::format("after frame {}, the {} came back as {}", end, file, content.Dump()));
     }
+    if (roomAgain && !sameRecord) throw Failure("the record came back other than the game held it as it quit");
 }
 
 void RequirePlayable(const Profile& profile, std::uint64_t seed) {
@@ -153,21 +197,25 @@ void RequirePlayable(const Profile& profile, std::uint64_t seed) {
     session.RequireQuietLog();
 }
 
-std::string Try(Mishap mishap, std::uint64_t seed, int rounds) {
+// The rounds take turns at the mishaps.
+std::string Try(const std::vector<Mishap>& mishaps, std::uint64_t seed, int rounds) {
     RandomStream chance(seed);
     std::optional<History> history;
     for (int round = 0; round < rounds; ++round) {
         if (round % RoundsPerRun == 0) history.emplace(seed = chance.Bits());
-        const Frame when = history->PickChange(chance) + chance.Int(-1, 2);
+        const Mishap mishap = mishaps[static_cast<std::size_t>(round) % mishaps.size()];
+        const bool forAWhile = mishap == Mishap::FullDiskForAWhile;
+        const Frame when = forAWhile ? history->Win() - 1 : history->PickChange(chance) + chance.Int(-1, 2);
+        const Frame roomAgain = forAWhile ? when + chance.Int(1, FramesAtRisk) : std::numeric_limits<Frame>::max();
         const Profile profile;
         LastGoodFrame() = 0;
         const pid_t child = fork();
-        if (child == 0) PlayToGrief(profile, seed, mishap, when, chance);
+        if (child == 0) PlayToGrief(profile, seed, mishap, when, roomAgain, chance);
         int status = 0;
         if (child < 0 || waitpid(child, &status, 0) != child) throw Failure("cannot start a process");
         const bool killed = mishap == Mishap::Kill && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (status != 0 && !killed) throw Failure(fmt::format("the game broke down in round {}", round + 1));
-        RequireRecent(profile, *history);
+        RequireRecent(profile, *history, mishap);
         RequirePlayable(profile, seed);
     }
     return fmt::format("{} rounds, nothing lost", rounds);
@@ -176,11 +224,11 @@ std::string Try(Mishap mishap, std::uint64_t seed, int rounds) {
 }  // namespace
 
 std::string KillWhileSaving(std::uint64_t seed, int rounds) {
-    return Try(Mishap::Kill, seed, rounds);
+    return Try({Mishap::Kill}, seed, rounds);
 }
 
 std::string FillTheDisk(std::uint64_t seed, int rounds) {
-    return Try(Mishap::FullDisk, seed, rounds);
+    return Try({Mishap::FullDisk, Mishap::FullDiskForAWhile}, seed, rounds);
 }
 
 }  // namespace frelm::soak

@@ -18,6 +18,7 @@ std::string PlayTwice(std::uint64_t seed, int inputs);
 
 // Each round ends a run that way at a moment when it has something to store, and looks at what the next run finds.
 std::string KillWhileSaving(std::uint64_t seed, int rounds);
+// Every other round, the disk is full only as the match is won, and has room again before the game quits.
 std::string FillTheDisk(std::uint64_t seed, int rounds);
 
 }  // namespace frelm::soak

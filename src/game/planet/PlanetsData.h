@@ -39,7 +39,8 @@ struct PlanetData {
 const PlanetData& GetData(const std::string& planetName);
 // True only when a file was read.
 bool Load(const std::string& planetName, bool force100Percent = false);
-// Writes in the background. A record without meshes is never written.
+// Writes in the background. A record without meshes is never written. One that could not be written is tried again
+// at the next chance, as the preferences are, until a newer one of its world takes its place.
 void Save(const std::string& planetName);
 void GeneratePlanetFile(const std::string& planetName);
 bool TestPlanetData(const std::string& planetName);

@@ -1,5 +1,8 @@
+#include <atomic>
 #include <filesystem>
+#include <functional>
 
+#include "engine/scene/Scenes.h"
 #include "game/planet/PlanetsData.h"
 #include "game/world/CustomPool.h"
 #include "support/EngineTest.h"
@@ -9,9 +12,15 @@ namespace {
 
 class PlanetsDataTest : public EngineTest {
 protected:
-    void Record(float score) {
+    void Record(float score, const std::string& world = "World") {
         const MeshData triangle{{Vec3::Right, Vec3::Up, Vec3::Forward}, {Vec3::Up, Vec3::Up, Vec3::Up}, {0, 1, 2}};
-        PlanetsData::AddMesh(score, {triangle}, {{{livePoint}, true}}, {0.5f, 0.75f}, "World");
+        PlanetsData::AddMesh(score, {triangle}, {{{livePoint}, true}}, {0.5f, 0.75f}, world);
+    }
+
+    static float StoredScore(const std::string& world) {
+        Files::WaitForBackground();
+        const Json file = Json::Parse(Files::Read(Files::DataPath(world)).value());
+        return JsonReader(file)["score"].As<float>();
     }
 
     int FilesHolding(const std::string& text) const {
@@ -46,14 +55,57 @@ TEST_F(PlanetsDataTest, NeitherAFailedWriteNorAnEmptyResultCostsTheOldRecord) {
          {Files::WriteStep::Create, Files::WriteStep::Write, Files::WriteStep::Flush, Files::WriteStep::Rename}) {
         Files::SimulateFaults([step](Files::WriteStep now) { return now == step; });
         Record(0.5f);
-        Files::WaitForBackground();
+        Restart();  // which tries once more
         Files::SimulateFaults({});
-        Restart();
         EXPECT_EQ(PlanetsData::GetData("World").score, 25);
     }
     PlanetsData::AddMesh(0.5f, {}, {}, {}, "World");
     Restart();
     EXPECT_EQ(PlanetsData::GetData("World").score, 25);
+}
+
+TEST_F(PlanetsDataTest, ARecordThatCouldNotBeWrittenIsWrittenOnceAtTheNextChance) {
+    std::atomic<int> writes = 0;
+    const auto diskFull = [&writes](bool full) {
+        Files::WaitForBackground();
+        Files::SimulateFaults([&writes, full](Files::WriteStep step) {
+            writes += step == Files::WriteStep::Create ? 1 : 0;
+            return full;
+        });
+    };
+    const struct {
+        std::string what;
+        std::function<void()> chance;
+        int writes;
+    } chances[] = {
+        {"another world's save", [] { PlanetsData::GeneratePlanetFile("Moon"); }, 3},
+        {"a scene load", [] { Scenes::Loading().Raise("Home"); }, 2},
+        {"a pause", [] { Run::Paused().Raise(true); }, 2},
+        {"a few seconds", [] { Run::Step(300); }, 2},
+        {"the end of the run", [this] { Restart(); }, 2},
+    };
+    Record(0.1f);
+    Record(0.1f, "Mars");
+    float score = 0.1f;
+    for (const auto& [what, chance, expected] : chances) {
+        const float before = StoredScore("World");
+        diskFull(true);
+        const float mars = score += 0.05f;
+        Record(mars, "Mars");
+        Record(score += 0.05f);
+        Record(score += 0.05f);  // the newest of a world counts
+        diskFull(false);
+        writes = 0;
+        Run::Step(10);
+        EXPECT_EQ(StoredScore("World"), before) << what;
+        chance();
+        EXPECT_FLOAT_EQ(StoredScore("World"), score * 100) << what;
+        EXPECT_FLOAT_EQ(StoredScore("Mars"), mars * 100) << what;
+        chance();
+        Files::WaitForBackground();
+        EXPECT_EQ(writes, expected) << what;
+    }
+    Files::SimulateFaults({});
 }
 
 TEST_F(PlanetsDataTest, AFileThatMakesNoSenseIsKeptAsideAndTheWorldStartsAfresh) {
