@@ -33,6 +33,8 @@ std::string path;
 bool keptAside;  // this run
 
 std::string Shown(const Json& value) {
+    if (const auto number = value.Number(); number && std::isinf(*number))
+        return *number > 0 ? "a number beyond all measure" : "a negative number beyond all measure";
     std::string shown = value.Dump();
     return shown.size() > 40 ? shown.substr(0, 37) + "..." : shown;
 }

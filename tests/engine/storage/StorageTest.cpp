@@ -137,19 +137,29 @@ TEST_F(StorageTest, AWholeNumberWrittenWithAFractionIsAnIntAndAnyNumberAFloat) {
 // as it was, and the next start finds nothing wrong.
 TEST_F(StorageTest, ABadValueIsDroppedAloneAndTheFileKeptAside) {
     const std::string path = Files::DataPath("preferences.json");
-    std::vector<std::pair<std::string, std::string>> cases;
-    for (const char* bad : {"1e39", "-1e39", "2147483648", "-2147483649", "true", "[3005]", "{}", "null"}) {
-        for (const char* key : {"COINS", "odd"}) cases.emplace_back(key, bad);
+    struct Case {
+        std::string key, bad, shown;
+    };
+    std::vector<Case> cases;
+    const auto add = [&cases](const char* key, const char* bad) {
+        cases.push_back({key, bad, Json::Parse(bad).Dump()});
+    };
+    for (const char* key : {"COINS", "odd"}) {
+        for (const char* bad : {"1e39", "-1e39", "2147483648", "-2147483649", "true", "[3005]", "{}", "null"})
+            add(key, bad);
+        for (const char* bad : {"1e400", "1e309"}) cases.push_back({key, bad, "a number beyond all measure"});
+        cases.push_back({key, "-1e400", "a negative number beyond all measure"});
     }
-    for (const char* bad : {R"("3005")", "3005.5", "3e9", "2147483648.0"}) cases.emplace_back("COINS", bad);
-    cases.emplace_back("SkinPref", "4");
-    cases.emplace_back("SCORE_TOTAL", R"("2.5")");
+    for (const char* bad : {R"("3005")", "3005.5", "3e9", "2147483648.0"}) add("COINS", bad);
+    add("SkinPref", "4");
+    add("SCORE_TOTAL", R"("2.5")");
 
-    for (const auto& [key, bad] : cases) {
+    for (const auto& [key, bad, shown] : cases) {
         SCOPED_TRACE(fmt::format("{}: {}", key, bad));
         Json stored = Json::Parse(R"({"StarsPref": 4, "SkinPref": "blue", "SCORE_TOTAL": 2.5, "COINS": 3005})");
-        stored[key] = Json::Parse(bad);
-        const std::string text = stored.Dump();
+        stored[key] = "bad";
+        std::string text = stored.Dump();
+        text.replace(text.find(R"("bad")"), 5, bad);
         Files::WriteSafely(path, text);
         const auto expectAllButTheBadValue = [&key] {
             EXPECT_EQ(Preferences::GetInt("StarsPref"), 4);
@@ -160,8 +170,7 @@ TEST_F(StorageTest, ABadValueIsDroppedAloneAndTheFileKeptAside) {
         };
         Restart();
         expectAllButTheBadValue();
-        EXPECT_THAT(log.Problems(),
-                    ElementsAre(HasSubstr(fmt::format(R"("{}" holds {})", key, Json::Parse(bad).Dump()))));
+        EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr(fmt::format(R"("{}" holds {},)", key, shown))));
         EXPECT_EQ(Files::Read(path + ".damaged"), text);
 
         Run::Step(60);
@@ -203,7 +212,34 @@ TEST_F(StorageTest, PreferencesThatCouldNotBeWrittenAreTriedAgain) {
 TEST(JsonText, KeepsTheOrderOfKeysAndTheKindOfNumbers) {
     const std::string text = R"({"z":1,"a":[1.0,0.1,-9007199254740993,null,true,"\u0001é"],"m":{}})";
     EXPECT_EQ(Json::Parse(text).Dump(), text);
-    for (const char* bad : {"", "{", "[1,]", "1 2", "NaN", "1e999"}) EXPECT_THROW(Json::Parse(bad), DataError) << bad;
+    for (const char* bad : {"", "{", "[1,]", "1 2", "NaN", "1e999 2", "[1e999,]"})
+        EXPECT_THROW(Json::Parse(bad), DataError) << bad;
+}
+
+// A number past the range of a double is one bad value for its reader to refuse, not a text that is no JSON.
+TEST(JsonText, ANumberPastAllRangeIsAnInfinity) {
+    const std::string text = R"([1e400,-1e309,"1e400",0E-0,-0E-0,1E-0,{"a":-123456789e999}])";
+    const Json document = Json::Parse(text);
+    EXPECT_EQ(document.Dump(), R"([null,null,"1e400",0.0,-0.0,1.0,{"a":null}])");
+    const auto& items = *document.If<Json::Array>();
+    EXPECT_EQ(items[0].Number(), INFINITY);
+    EXPECT_EQ(items[1].Number(), -INFINITY);
+    EXPECT_EQ(items[6].Find("a")->Number(), -INFINITY);
+    EXPECT_THAT([&] { JsonReader(document).Items()[0].As<float>(); }, ThrowsMessage<DataError>("/0 is not a number"));
+    // The error is where it would be for any other number.
+    const auto problem = [](const std::string& bad) {
+        try {
+            Json::Parse(bad);
+        } catch (const DataError& error) {
+            return std::string(error.what());
+        }
+        return std::string("none");
+    };
+    for (const std::string bad : {"[1e400, }", R"({"a": 1e400, "b": -1e400 "c"})"}) {
+        std::string within = bad;
+        for (std::size_t at; (at = within.find("1e400")) != std::string::npos;) within.replace(at, 5, "1e300");
+        EXPECT_THAT(problem(bad), testing::AllOf(HasSubstr("not JSON at byte"), problem(within)));
+    }
 }
 
 TEST(JsonText, AnErrorNamesTheFileAndTheField) {
