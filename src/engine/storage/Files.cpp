@@ -146,16 +146,17 @@ std::string DataPath(std::string_view name) {
     return fs::path(folder) / name;
 }
 
-bool Load(std::string_view name, const std::function<void(const JsonReader&)>& read) {
+bool Load(std::string_view name, const std::function<void(const JsonReader&)>& read, std::string* text) {
     const std::string path = DataPath(name);
     if (!Exists(path)) return false;
     try {
         if (struct stat status{}; stat(path.c_str(), &status) == 0 && status.st_size > LargestDataFile)
             throw DataError(fmt::format("is {} bytes, far more than the game writes", status.st_size));
-        const auto text = Read(path);
-        if (!text) throw DataError("cannot be read");
-        const Json document = Json::Parse(*text);
+        auto content = Read(path);
+        if (!content) throw DataError("cannot be read");
+        const Json document = Json::Parse(*content);
         read(JsonReader(document));
+        if (text) *text = std::move(*content);
         return true;
     } catch (const DataError& error) {
         MoveAside(path, error.what());
@@ -163,11 +164,9 @@ bool Load(std::string_view name, const std::function<void(const JsonReader&)>& r
     }
 }
 
-bool KeepCopyAside(const std::string& path) {
-    if (!Exists(path)) return false;
+bool KeepCopyAside(const std::string& path, std::string_view content) {
     const std::string aside = AsidePath(path);
-    const auto text = Read(path);
-    if (!text || !WriteSafely(aside, *text)) {
+    if (!WriteSafely(aside, content)) {
         Log::Error("{}: could not keep a copy as {}", path, aside);
         return false;
     }

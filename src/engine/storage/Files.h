@@ -30,12 +30,13 @@ std::string DataPath(std::string_view name);
 // $variable/frelm, or ~/fallback/frelm.
 std::string UserFolder(const char* variable, std::string_view fallback);
 
-// Hands a file of the data folder to `read`. False when there is none, and when it is damaged, which `read` may also
-// say by throwing DataError: that is logged, and the file is moved aside, never overwritten.
-bool Load(std::string_view name, const std::function<void(const JsonReader&)>& read);
-// For a reader that had to leave out part of a file: keeps a copy of it, as it is, where `Load` would have moved it,
-// before it is written anew. False when there is none, and when no copy could be made, which is logged. Any thread.
-bool KeepCopyAside(const std::string& path);
+// Hands a file of the data folder to `read`, and its bytes to `text` when it is given. False when there is none, and
+// when it is damaged, which `read` may also say by throwing DataError: that is logged, and the file is moved aside,
+// never overwritten.
+bool Load(std::string_view name, const std::function<void(const JsonReader&)>& read, std::string* text = nullptr);
+// For a reader that had to leave out part of a file: keeps a copy of what it held when it was read, where `Load` would
+// have moved it, before it is written anew. False when no copy could be made, which is logged. Any thread.
+bool KeepCopyAside(const std::string& path, std::string_view content);
 
 // Runs `write` on the disk's own thread, after those handed over before. All are done when the run has ended.
 void InBackground(std::function<void()> write);

@@ -134,7 +134,7 @@ TEST_F(StorageTest, AWholeNumberWrittenWithAFractionIsAnIntAndAnyNumberAFloat) {
 
 // Whatever the value and wherever it stands, it costs nothing but itself: a value that no preference can hold is
 // dropped as the file is read, and one of another type than the game reads it as when it is read. The file is kept
-// as it was, and the next start finds nothing wrong.
+// as it was read, though it has been written anew since, and the next start finds nothing wrong.
 TEST_F(StorageTest, ABadValueIsDroppedAloneAndTheFileKeptAside) {
     const std::string path = Files::DataPath("preferences.json");
     struct Case {
@@ -169,6 +169,9 @@ TEST_F(StorageTest, ABadValueIsDroppedAloneAndTheFileKeptAside) {
             EXPECT_FALSE(Preferences::HasKey("odd"));
         };
         Restart();
+        Preferences::SetInt("SOUNDON", 0);
+        Run::Step(60);
+        Files::WaitForBackground();
         expectAllButTheBadValue();
         EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr(fmt::format(R"("{}" holds {},)", key, shown))));
         EXPECT_EQ(Files::Read(path + ".damaged"), text);
