@@ -1,7 +1,9 @@
 #include "engine/storage/Files.h"
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,6 +22,7 @@ namespace fs = std::filesystem;
 class Descriptor {
 public:
     Descriptor(const std::string& path, int flags) : _number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    explicit Descriptor(int number) : _number(number) {}
     ~Descriptor() {
         if (IsOpen()) close(_number);
     }
@@ -43,6 +46,9 @@ struct DataFolder {
 // won whole. A file many times larger is damaged, and reading it whole to find that out would take a long moment and
 // memory many times its size.
 constexpr off_t LargestDataFile = 16 << 20;
+
+// A name that no file of the data folder can have, as it is hidden.
+constexpr std::string_view ScratchPrefix = ".scratch-";
 
 std::function<bool(WriteStep)> simulatedFaults;
 
@@ -74,6 +80,25 @@ void MoveAside(const std::string& path, std::string_view problem) {
     Log::Error("{}: {}; going on without it{}", path, problem, moved ? ", and keeping it as " + aside : "");
 }
 
+// A new file in the folder of a name that no other has, or -1. The names of the run go on from a chance beginning, so
+// that one that a crash left behind is not taken again.
+int CreateScratch(const fs::path& folder, std::string& scratch) {
+    static std::atomic<std::uint64_t> next = std::uint64_t{std::random_device()()} << 32 | std::random_device()();
+    for (int tries = 0; tries < 100; ++tries) {
+        scratch = folder / fmt::format("{}{:016x}", ScratchPrefix, next++);
+        const int file = open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
+}
+
+void ClearScratch(const std::string& folder) {
+    std::error_code ignored;
+    for (fs::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
+        if (entry->path().filename().string().starts_with(ScratchPrefix)) fs::remove(entry->path(), ignored);
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const std::string& path) {
@@ -94,16 +119,16 @@ bool Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-bool WriteSafely(const std::string& path, std::string_view content, std::string_view scratchName) {
+bool WriteSafely(const std::string& path, std::string_view content) {
     const fs::path folder = fs::absolute(path).parent_path();
-    const std::string scratch = scratchName.empty() ? path + ".new" : (folder / scratchName).string();
-    const Descriptor file(scratch, O_WRONLY | O_CREAT | O_TRUNC);
+    std::string scratch;
+    const Descriptor file(CreateScratch(folder, scratch));
     const bool written = Allowed(WriteStep::Create) && file.IsOpen() && Allowed(WriteStep::Write) &&
                          WriteAll(file, content) && Allowed(WriteStep::Flush) && fsync(file.Number()) == 0 &&
                          Allowed(WriteStep::Rename) && rename(scratch.c_str(), path.c_str()) == 0;
     if (!written) {
         Log::Error("Could not write {}: {}", path, std::strerror(errno));
-        unlink(scratch.c_str());
+        if (file.IsOpen()) unlink(scratch.c_str());
         return false;
     }
     fsync(Descriptor(folder, O_RDONLY).Number());  // the rename itself must reach the disk
@@ -131,6 +156,7 @@ void OpenDataFolder(std::string path) {
     if (flock(folder.lock->Number(), LOCK_EX | LOCK_NB) != 0) {
         throw DataError(fmt::format("another copy of the game is using the data folder {}", path));
     }
+    ClearScratch(path);
     folder.path = std::move(path);
 }
 

@@ -14,14 +14,16 @@ std::optional<std::string> Read(const std::string& path);
 bool Exists(const std::string& path);
 
 // The one way a file is written: scratch file, flush to disk, rename. After a failure, which is logged, or a crash at
-// any moment, the file is the old one or the new one. The scratch file lies beside it. Any thread.
-bool WriteSafely(const std::string& path, std::string_view content, std::string_view scratchName = {});
+// any moment, the file is the old one or the new one. The scratch file lies beside it, under a hidden name of its
+// own, which no other file can take from it. Any thread.
+bool WriteSafely(const std::string& path, std::string_view content);
 
 // For tests: the steps for which `fails` answers true go wrong.
 enum class WriteStep { Create, Write, Flush, Rename };
 void SimulateFaults(std::function<bool(WriteStep)> fails);
 
-// Creates and locks the folder for this run; an empty path means the user's own. Throws when it is unusable or in use.
+// Creates and locks the folder for this run, and clears the scratch files that a crash left in it; an empty path means
+// the user's own. Throws when it is unusable or in use.
 void OpenDataFolder(std::string path);
 // Whether the name stays inside a folder that it is joined to.
 bool IsPlainName(std::string_view name);

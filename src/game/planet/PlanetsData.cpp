@@ -87,7 +87,7 @@ void Save(const std::string& planetName) {
     const auto found = Datas().find(planetName);
     if (found == Datas().end() || found->second.meshData.empty()) return;
     Files::InBackground([path = Files::DataPath(planetName), record = found->second] {
-        Files::WriteSafely(path, record.ToJson().Dump(), "temp");
+        Files::WriteSafely(path, record.ToJson().Dump());
     });
 }
 

@@ -13,6 +13,8 @@
 namespace frelm {
 namespace {
 
+namespace fs = std::filesystem;
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -28,6 +30,13 @@ protected:
         Files::WaitForBackground();
         return Files::Read(Files::DataPath("preferences.json")).value_or("");
     }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    }
 };
 
 TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoScratch) {
@@ -40,11 +49,27 @@ TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoScratch) {
             EXPECT_EQ(Files::Read(path), "old") << "as a crash now would leave it";
             return step == failing;
         });
-        EXPECT_FALSE(Files::WriteSafely(path, "new", "temp"));
+        EXPECT_FALSE(Files::WriteSafely(path, "new"));
         EXPECT_EQ(Files::Read(path), "old");
-        EXPECT_FALSE(Files::Exists(Files::DataPath("temp")));
+        EXPECT_THAT(Names(), ElementsAre(".lock", "progress"));
         EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr(path)));
     }
+}
+
+// Each write has a scratch file of its own, which no file of the game's can be in the way of; those that a crash
+// left behind are cleared when the folder is next opened.
+TEST_F(StorageTest, NothingInTheFolderBlocksAWrite) {
+    for (const char* name : {"temp", "preferences.json.new", "progress.new"})
+        fs::create_directory(folder.Path() + "/" + name);
+    ASSERT_TRUE(Files::WriteSafely(folder.Path() + "/.scratch-0123456789abcdef", "left by a crash"));
+    Restart();
+    EXPECT_TRUE(Files::WriteSafely(Files::DataPath("progress"), "new"));
+    Preferences::SetInt("COINS", 7);
+    Run::Step(60);
+    EXPECT_EQ(StoredPreferences(), R"({"COINS":7})");
+    EXPECT_THAT(Names(),
+                ElementsAre(".lock", "preferences.json", "preferences.json.new", "progress", "progress.new", "temp"));
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
 TEST_F(StorageTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
