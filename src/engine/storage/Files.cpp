@@ -42,11 +42,6 @@ struct DataFolder {
     WorkQueue disk{1};
 };
 
-// The game's largest files are the records of a world: about 1.3 MB for nine tenths of one, half a megabyte for one
-// won whole. A file many times larger is damaged, and reading it whole to find that out would take a long moment and
-// memory many times its size.
-constexpr off_t LargestDataFile = 16 << 20;
-
 // A name that no file of the data folder can have, as it is hidden.
 constexpr std::string_view ScratchPrefix = ".scratch-";
 
@@ -101,18 +96,35 @@ void ClearScratch(const std::string& folder) {
 
 }  // namespace
 
-std::optional<std::string> Read(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
-    if (!file.IsOpen()) return std::nullopt;
+std::optional<std::string> ReadPlain(const std::string& path, std::size_t limit) {
+    // Opened without waiting, as there may be a pipe with no writer there.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0)
+        throw DataError(fmt::format("cannot be read: {}", std::strerror(errno)));
+    if (!S_ISREG(status.st_mode)) throw DataError("is not a plain file");
+    if (static_cast<std::uintmax_t>(status.st_size) > limit)
+        throw DataError(fmt::format("is {} bytes, far more than the game writes", status.st_size));
     std::string content;
-    if (struct stat status{}; fstat(file.Number(), &status) == 0)
-        content.reserve(static_cast<std::size_t>(status.st_size));
+    content.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[1 << 16];
     for (ssize_t count = 0; (count = read(file.Number(), buffer, sizeof buffer)) != 0;) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count < 0 && errno != EINTR) throw DataError(fmt::format("cannot be read: {}", std::strerror(errno)));
         if (count > 0) content.append(buffer, static_cast<std::size_t>(count));
+        // The size that the folder gives can be wrong, so the bytes are counted too.
+        if (content.size() > limit)
+            throw DataError(fmt::format("is over {} bytes, far more than the game writes", limit));
     }
     return content;
+}
+
+std::optional<std::string> Read(const std::string& path, std::size_t limit) {
+    try {
+        return ReadPlain(path, limit);
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
 }
 
 bool Exists(const std::string& path) {
@@ -172,20 +184,26 @@ std::string DataPath(std::string_view name) {
     return fs::path(folder) / name;
 }
 
-bool Load(std::string_view name, const std::function<void(const JsonReader&)>& read, std::string* text) {
+std::optional<std::string> LoadText(std::string_view name) {
     const std::string path = DataPath(name);
-    if (!Exists(path)) return false;
     try {
-        if (struct stat status{}; stat(path.c_str(), &status) == 0 && status.st_size > LargestDataFile)
-            throw DataError(fmt::format("is {} bytes, far more than the game writes", status.st_size));
-        auto content = Read(path);
-        if (!content) throw DataError("cannot be read");
+        return ReadPlain(path);
+    } catch (const DataError& error) {
+        MoveAside(path, error.what());
+        return std::nullopt;
+    }
+}
+
+bool Load(std::string_view name, const std::function<void(const JsonReader&)>& read, std::string* text) {
+    auto content = LoadText(name);
+    if (!content) return false;
+    try {
         const Json document = Json::Parse(*content);
         read(JsonReader(document));
         if (text) *text = std::move(*content);
         return true;
     } catch (const DataError& error) {
-        MoveAside(path, error.what());
+        MoveAside(DataPath(name), error.what());
         return false;
     }
 }

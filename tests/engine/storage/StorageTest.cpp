@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/storage/Resources.h"
@@ -100,12 +101,47 @@ TEST_F(StorageTest, AFileWithANulOrFarTooLargeForTheGameIsDamaged) {
         EXPECT_FALSE(read);
         EXPECT_FALSE(Files::Exists(path));
         EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr(path)));
-        EXPECT_EQ(Files::Read(path + ".damaged"), content);
+        EXPECT_EQ(Files::Read(path + ".damaged", content.size()), content);
         std::remove((path + ".damaged").c_str());
     }
     ASSERT_TRUE(Files::WriteSafely(path, R"({"COINS":"\u0000"})"));
     EXPECT_TRUE(
         Files::Load("record", [](const JsonReader& file) { EXPECT_EQ(file["COINS"].As<std::string>().size(), 1); }));
+}
+
+// Such a file could hang the game before its first frame, or be read until the memory runs out.
+TEST_F(StorageTest, WhatIsNoPlainFileIsDamagedAndNeverWaitedFor) {
+    const std::string path = Files::DataPath("preferences.json");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", path); }},
+        {"a folder", [&] { fs::create_directory(path); }},
+    };
+    for (const auto& [kind, make] : cases) {
+        SCOPED_TRACE(kind);
+        log.Clear();
+        make();
+        const fs::file_type type = fs::symlink_status(path).type();
+        Restart();
+        EXPECT_FALSE(Preferences::HasKey("COINS"));
+        EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr(path + ": is not a plain file")));
+        EXPECT_EQ(fs::symlink_status(path + ".damaged").type(), type);
+        Preferences::SetInt("COINS", 7);
+        Run::Step(60);
+        EXPECT_EQ(StoredPreferences(), R"({"COINS":7})");
+        fs::remove(path);
+        fs::remove(path + ".damaged");
+    }
+
+    Files::WriteSafely(folder.Path() + "/elsewhere", R"({"COINS":3005})");
+    fs::create_symlink(folder.Path() + "/elsewhere", path);
+    log.Clear();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("COINS"), 3005);
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+    // The system gives this file a size of 0, so only the bytes counted as they are read keep it to the limit.
+    EXPECT_EQ(Files::Read("/proc/self/maps", 10), std::nullopt);
+    EXPECT_NE(Files::Read("/proc/self/maps"), "");
 }
 
 TEST_F(StorageTest, ADataFolderThatIsInUseOrUnusableIsRefused) {
