@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <future>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/scene/Time.h"
 #include "engine/ui/Controls.h"
@@ -403,6 +405,54 @@ TEST_F(Services, AnEventLargerThanTheWholeFileIsDroppedAndTheOthersStay) {
     lines = logged();
     EXPECT_EQ(lines.size(), AnalyticsFile::MaxBytes);
     EXPECT_EQ(Json::Parse(lines)["event"], "big");
+}
+
+// Such a file could hang the game before its first frame, or be read until the memory runs out. One of the data folder
+// is kept aside as damaged; the configuration, which is the player's own, is refused where it is.
+TEST_F(Services, AFileThatIsNoPlainFileOrFarTooLargeIsNeverReadWhole) {
+    namespace fs = std::filesystem;
+    struct Kind {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::string problem;
+    };
+    const std::string tooLarge = R"({"cohort":"B","padding":")" + std::string(Files::LargestDataFile, 'x') + "\"}\n";
+    const Kind kinds[] = {
+        {"far too large", [&](const std::string& path) { Files::WriteSafely(path, tooLarge); },
+         fmt::format("is {} bytes, far more than the game writes", tooLarge.size())},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "is not a plain file"},
+        {"a link to a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+         "is not a plain file"},
+    };
+    const std::string config = folder.Path() + "/remote.json";
+    const std::string files[] = {Files::DataPath(AnalyticsFile::FileName), Files::DataPath(PurchaseFile::FileName)};
+    PrivacyCore::Instance().SetConsent({.analytics = true});
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Restart();
+        for (const std::string& path : files) {
+            fs::remove(path);
+            fs::remove(path + ".damaged");
+            kind.make(path);
+        }
+        fs::remove(config);
+        kind.make(config);
+        const fs::file_type type = fs::symlink_status(config).type();
+        log.Clear();
+        Tamblor::Start(config);
+        Run::Step(2);
+        Tamblor::TrackCustomEvent("after");
+        Files::WaitForBackground();
+
+        EXPECT_EQ(Tamblor::GetPlayerCohortName(), "Default");
+        EXPECT_THAT(log.Problems(),
+                    testing::UnorderedElementsAre(HasSubstr(fmt::format("{}: {}", files[0], kind.problem)),
+                                                  HasSubstr(fmt::format("{}: {}", files[1], kind.problem)),
+                                                  HasSubstr(fmt::format("{}: {}", config, kind.problem))));
+        for (const std::string& path : files) EXPECT_EQ(fs::symlink_status(path + ".damaged").type(), type);
+        EXPECT_EQ(fs::symlink_status(config).type(), type);
+        EXPECT_THAT(Files::Read(files[0]).value_or(""), testing::StartsWith(R"({"event":"launch")"));
+    }
 }
 
 TEST_F(Services, HouseAdvertisementsSpeakThePlayersLanguage) {

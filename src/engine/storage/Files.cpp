@@ -1,7 +1,9 @@
 #include "engine/storage/Files.h"
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,6 +22,7 @@ namespace fs = std::filesystem;
 class Descriptor {
 public:
     Descriptor(const std::string& path, int flags) : _number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    explicit Descriptor(int number) : _number(number) {}
     ~Descriptor() {
         if (IsOpen()) close(_number);
     }
@@ -39,10 +42,8 @@ struct DataFolder {
     WorkQueue disk{1};
 };
 
-// The game's largest files are the records of a world: about 1.3 MB for nine tenths of one, half a megabyte for one
-// won whole. A file many times larger is damaged, and reading it whole to find that out would take a long moment and
-// memory many times its size.
-constexpr off_t LargestDataFile = 16 << 20;
+// A name that no file of the data folder can have, as it is hidden.
+constexpr std::string_view ScratchPrefix = ".scratch-";
 
 std::function<bool(WriteStep)> simulatedFaults;
 
@@ -74,36 +75,72 @@ void MoveAside(const std::string& path, std::string_view problem) {
     Log::Error("{}: {}; going on without it{}", path, problem, moved ? ", and keeping it as " + aside : "");
 }
 
+// A new file in the folder of a name that no other has, or -1. The names of the run go on from a chance beginning, so
+// that one that a crash left behind is not taken again.
+int CreateScratch(const fs::path& folder, std::string& scratch) {
+    static std::atomic<std::uint64_t> next = std::uint64_t{std::random_device()()} << 32 | std::random_device()();
+    for (int tries = 0; tries < 100; ++tries) {
+        scratch = folder / fmt::format("{}{:016x}", ScratchPrefix, next++);
+        const int file = open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
+}
+
+void ClearScratch(const std::string& folder) {
+    std::error_code ignored;
+    for (fs::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
+        if (entry->path().filename().string().starts_with(ScratchPrefix)) fs::remove(entry->path(), ignored);
+    }
+}
+
 }  // namespace
 
-std::optional<std::string> Read(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
-    if (!file.IsOpen()) return std::nullopt;
+std::optional<std::string> ReadPlain(const std::string& path, std::size_t limit) {
+    // Opened without waiting, as there may be a pipe with no writer there.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0)
+        throw DataError(fmt::format("cannot be read: {}", std::strerror(errno)));
+    if (!S_ISREG(status.st_mode)) throw DataError("is not a plain file");
+    if (static_cast<std::uintmax_t>(status.st_size) > limit)
+        throw DataError(fmt::format("is {} bytes, far more than the game writes", status.st_size));
     std::string content;
-    if (struct stat status{}; fstat(file.Number(), &status) == 0)
-        content.reserve(static_cast<std::size_t>(status.st_size));
+    content.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[1 << 16];
     for (ssize_t count = 0; (count = read(file.Number(), buffer, sizeof buffer)) != 0;) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count < 0 && errno != EINTR) throw DataError(fmt::format("cannot be read: {}", std::strerror(errno)));
         if (count > 0) content.append(buffer, static_cast<std::size_t>(count));
+        // The size that the folder gives can be wrong, so the bytes are counted too.
+        if (content.size() > limit)
+            throw DataError(fmt::format("is over {} bytes, far more than the game writes", limit));
     }
     return content;
+}
+
+std::optional<std::string> Read(const std::string& path, std::size_t limit) {
+    try {
+        return ReadPlain(path, limit);
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
 }
 
 bool Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-bool WriteSafely(const std::string& path, std::string_view content, std::string_view scratchName) {
+bool WriteSafely(const std::string& path, std::string_view content) {
     const fs::path folder = fs::absolute(path).parent_path();
-    const std::string scratch = scratchName.empty() ? path + ".new" : (folder / scratchName).string();
-    const Descriptor file(scratch, O_WRONLY | O_CREAT | O_TRUNC);
+    std::string scratch;
+    const Descriptor file(CreateScratch(folder, scratch));
     const bool written = Allowed(WriteStep::Create) && file.IsOpen() && Allowed(WriteStep::Write) &&
                          WriteAll(file, content) && Allowed(WriteStep::Flush) && fsync(file.Number()) == 0 &&
                          Allowed(WriteStep::Rename) && rename(scratch.c_str(), path.c_str()) == 0;
     if (!written) {
         Log::Error("Could not write {}: {}", path, std::strerror(errno));
-        unlink(scratch.c_str());
+        if (file.IsOpen()) unlink(scratch.c_str());
         return false;
     }
     fsync(Descriptor(folder, O_RDONLY).Number());  // the rename itself must reach the disk
@@ -131,6 +168,7 @@ void OpenDataFolder(std::string path) {
     if (flock(folder.lock->Number(), LOCK_EX | LOCK_NB) != 0) {
         throw DataError(fmt::format("another copy of the game is using the data folder {}", path));
     }
+    ClearScratch(path);
     folder.path = std::move(path);
 }
 
@@ -146,28 +184,33 @@ std::string DataPath(std::string_view name) {
     return fs::path(folder) / name;
 }
 
-bool Load(std::string_view name, const std::function<void(const JsonReader&)>& read) {
+std::optional<std::string> LoadText(std::string_view name) {
     const std::string path = DataPath(name);
-    if (!Exists(path)) return false;
     try {
-        if (struct stat status{}; stat(path.c_str(), &status) == 0 && status.st_size > LargestDataFile)
-            throw DataError(fmt::format("is {} bytes, far more than the game writes", status.st_size));
-        const auto text = Read(path);
-        if (!text) throw DataError("cannot be read");
-        const Json document = Json::Parse(*text);
-        read(JsonReader(document));
-        return true;
+        return ReadPlain(path);
     } catch (const DataError& error) {
         MoveAside(path, error.what());
+        return std::nullopt;
+    }
+}
+
+bool Load(std::string_view name, const std::function<void(const JsonReader&)>& read, std::string* text) {
+    auto content = LoadText(name);
+    if (!content) return false;
+    try {
+        const Json document = Json::Parse(*content);
+        read(JsonReader(document));
+        if (text) *text = std::move(*content);
+        return true;
+    } catch (const DataError& error) {
+        MoveAside(DataPath(name), error.what());
         return false;
     }
 }
 
-bool KeepCopyAside(const std::string& path) {
-    if (!Exists(path)) return false;
+bool KeepCopyAside(const std::string& path, std::string_view content) {
     const std::string aside = AsidePath(path);
-    const auto text = Read(path);
-    if (!text || !WriteSafely(aside, *text)) {
+    if (!WriteSafely(aside, content)) {
         Log::Error("{}: could not keep a copy as {}", path, aside);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,18 +11,29 @@
 // Files, and the player's data folder.
 namespace frelm::Files {
 
-std::optional<std::string> Read(const std::string& path);
+// Far more than any file that the game writes, of which the records of a world are the largest, at about 1.3 MB. A
+// larger one is damaged, and reading it whole to find that out would take a long moment and much memory.
+constexpr std::size_t LargestDataFile = 16 << 20;
+
+// The bytes of a plain file, or of a link to one; none when there is nothing there. Throws DataError for another kind
+// of file, which is never waited for, for one that cannot be read, and for one of more than `limit` bytes, of which
+// no more is read.
+std::optional<std::string> ReadPlain(const std::string& path, std::size_t limit = LargestDataFile);
+// The same, none for all that it throws for.
+std::optional<std::string> Read(const std::string& path, std::size_t limit = LargestDataFile);
 bool Exists(const std::string& path);
 
 // The one way a file is written: scratch file, flush to disk, rename. After a failure, which is logged, or a crash at
-// any moment, the file is the old one or the new one. The scratch file lies beside it. Any thread.
-bool WriteSafely(const std::string& path, std::string_view content, std::string_view scratchName = {});
+// any moment, the file is the old one or the new one. The scratch file lies beside it, under a hidden name of its
+// own, which no other file can take from it. Any thread.
+bool WriteSafely(const std::string& path, std::string_view content);
 
 // For tests: the steps for which `fails` answers true go wrong.
 enum class WriteStep { Create, Write, Flush, Rename };
 void SimulateFaults(std::function<bool(WriteStep)> fails);
 
-// Creates and locks the folder for this run; an empty path means the user's own. Throws when it is unusable or in use.
+// Creates and locks the folder for this run, and clears the scratch files that a crash left in it; an empty path means
+// the user's own. Throws when it is unusable or in use.
 void OpenDataFolder(std::string path);
 // Whether the name stays inside a folder that it is joined to.
 bool IsPlainName(std::string_view name);
@@ -30,12 +42,16 @@ std::string DataPath(std::string_view name);
 // $variable/frelm, or ~/fallback/frelm.
 std::string UserFolder(const char* variable, std::string_view fallback);
 
-// Hands a file of the data folder to `read`. False when there is none, and when it is damaged, which `read` may also
-// say by throwing DataError: that is logged, and the file is moved aside, never overwritten.
-bool Load(std::string_view name, const std::function<void(const JsonReader&)>& read);
-// For a reader that had to leave out part of a file: keeps a copy of it, as it is, where `Load` would have moved it,
-// before it is written anew. False when there is none, and when no copy could be made, which is logged. Any thread.
-bool KeepCopyAside(const std::string& path);
+// The bytes of a file of the data folder. None when there is none, and when it is damaged: no plain file, or one that
+// cannot be read or is larger than any that the game writes. That is logged, and the file is moved aside, never
+// overwritten.
+std::optional<std::string> LoadText(std::string_view name);
+// Hands a file of the data folder to `read`, and its bytes to `text` when it is given. False when there is none, and
+// when it is damaged, as for `LoadText` or because `read` says so by throwing DataError.
+bool Load(std::string_view name, const std::function<void(const JsonReader&)>& read, std::string* text = nullptr);
+// For a reader that had to leave out part of a file: keeps a copy of what it held when it was read, where `Load` would
+// have moved it, before it is written anew. False when no copy could be made, which is logged. Any thread.
+bool KeepCopyAside(const std::string& path, std::string_view content);
 
 // Runs `write` on the disk's own thread, after those handed over before. All are done when the run has ended.
 void InBackground(std::function<void()> write);

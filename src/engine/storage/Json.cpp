@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include <fmt/format.h>
@@ -22,7 +24,11 @@ public:
         return std::in_range<std::int64_t>(value) ? Put(static_cast<std::int64_t>(value))
                                                   : Put(static_cast<double>(value));
     }
-    bool number_float(double value, const std::string&) override { return Put(value); }
+    bool number_float(double value, const std::string& text) override {
+        if (marked && (text == PastRange || text == PastRange.substr(1)))
+            value = std::copysign(std::numeric_limits<double>::infinity(), text == PastRange ? -1.0 : 1.0);
+        return Put(value);
+    }
     bool string(std::string& value) override { return Put(value); }
     bool binary(binary_t&) override { return false; }
     // Large files are lists of like records, so each gets the room that the last one took.
@@ -41,9 +47,18 @@ public:
         _key = name;
         return true;
     }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override {
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& error) override {
+        if (error.id == NumberOverflow && !marked) throw PastRangeFound{};
         throw DataError(fmt::format("not JSON at byte {}", position));
     }
+
+    // A number that no double can hold stops the parser, and it cannot go on. So the text is parsed once more, in a
+    // copy where each such number is written over by this marker, its sign kept, padded with spaces so that every byte
+    // keeps its place, and read as an infinity. Numbers that the text itself writes so are first given a small e.
+    static constexpr std::string_view PastRange = "-0E-0";
+    static constexpr int NumberOverflow = 406;
+    struct PastRangeFound {};
+    bool marked = false;
 
 private:
     static constexpr std::size_t MaxDepth = 64;
@@ -73,6 +88,54 @@ private:
 };
 
 namespace {
+
+// The end of the number that begins at `at`, as JSON has it, or `at` when none begins there.
+std::size_t NumberEnd(std::string_view text, std::size_t at) {
+    const auto digits = [&text](std::size_t from) {
+        while (from < text.size() && text[from] >= '0' && text[from] <= '9') ++from;
+        return from;
+    };
+    std::size_t end = at < text.size() && text[at] == '-' ? at + 1 : at;
+    if (end == text.size() || text[end] < '0' || text[end] > '9') return at;
+    end = text[end] == '0' ? end + 1 : digits(end);
+    if (end + 1 < text.size() && text[end] == '.' && digits(end + 1) > end + 1) end = digits(end + 1);
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        const std::size_t sign = end + 1 < text.size() && (text[end + 1] == '+' || text[end + 1] == '-') ? 1 : 0;
+        if (digits(end + 1 + sign) > end + 1 + sign) end = digits(end + 1 + sign);
+    }
+    return end;
+}
+
+// Every number outside texts that no double can hold written over by the marker, or by the marker without its minus
+// for a positive one. Every byte keeps its place: each number is at least as long as its marker.
+std::string MarkedPastRange(std::string text, std::string_view marker) {
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (inText) {
+            if (text[i] == '\\') {
+                ++i;
+            } else if (text[i] == '"') {
+                inText = false;
+            }
+            continue;
+        }
+        if (text[i] == '"') {
+            inText = true;
+            continue;
+        }
+        const std::size_t end = NumberEnd(text, i);
+        if (end == i) continue;
+        const std::string number = text.substr(i, end - i);
+        if (number == marker || number == marker.substr(1)) {
+            text[i + number.find('E')] = 'e';
+        } else if (std::isinf(std::strtod(number.c_str(), nullptr))) {
+            const std::string_view over = marker.substr(number.front() == '-' ? 0 : 1);
+            text.replace(i, number.size(), fmt::format("{:<{}}", over, number.size()));
+        }
+        i = end - 1;
+    }
+    return text;
+}
 
 void Write(std::string& out, std::monostate) {
     out += "null";
@@ -126,7 +189,14 @@ Json Json::Parse(std::string_view text) {
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
         throw DataError(fmt::format("not JSON at byte {}", nul + 1));
     JsonBuilder builder;
-    nlohmann::json::sax_parse(text, &builder);
+    try {
+        nlohmann::json::sax_parse(text, &builder);
+    } catch (const JsonBuilder::PastRangeFound&) {
+        JsonBuilder marked;
+        marked.marked = true;
+        nlohmann::json::sax_parse(MarkedPastRange(std::string(text), JsonBuilder::PastRange), &marked);
+        return std::move(marked.root);
+    }
     return std::move(builder.root);
 }
 

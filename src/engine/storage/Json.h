@@ -37,7 +37,8 @@ public:
     Json(Vec2 v);
     Json(Vec3 v);
 
-    // Throws DataError, with the position, for text that is not JSON or is nested too deeply.
+    // Throws DataError, with the position, for text that is not JSON or is nested too deeply. A number past the range
+    // of a double is an infinity of its sign, for a reader to refuse.
     static Json Parse(std::string_view text);
     // On one line. What is not finite is written as null.
     std::string Dump() const;

@@ -30,9 +30,12 @@ std::atomic<bool> changed;
 std::atomic<bool> failed;
 std::atomic<int> framesToWait;
 std::string path;
-bool keptAside;  // this run
+std::optional<std::string> asRead;  // the file's bytes, for a copy to keep
+bool keptAside;                     // this run
 
 std::string Shown(const Json& value) {
+    if (const auto number = value.Number(); number && std::isinf(*number))
+        return *number > 0 ? "a number beyond all measure" : "a negative number beyond all measure";
     std::string shown = value.Dump();
     return shown.size() > 40 ? shown.substr(0, 37) + "..." : shown;
 }
@@ -71,7 +74,7 @@ T Get(const std::string& key, const T& fallback) {
     if (const auto value = Converted<T>(found->second)) return *value;
     Log::Warning("{}: {} holds {}, which is no {}; going on without it", path, Json(key).Dump(),
                  Shown(ToJson(found->second)), TypeName<T>);
-    if (!keptAside) keptAside = Files::KeepCopyAside(path);
+    if (!keptAside && asRead) keptAside = Files::KeepCopyAside(path, *asRead);
     values.erase(found);
     changed = true;
     return fallback;
@@ -131,9 +134,12 @@ void Open() {
     changed = failed = false;
     path = Files::DataPath(FileName);
     bool complete = true;
-    Files::Load(FileName, [&complete](const JsonReader& file) { complete = ReadAll(file); });
+    std::string text;
+    const auto readAll = [&complete](const JsonReader& file) { complete = ReadAll(file); };
+    const bool read = Files::Load(FileName, readAll, &text);
+    asRead = read ? std::optional(std::move(text)) : std::nullopt;
     // Rewritten soon, so that what was left out is not found again at every start.
-    keptAside = !complete && Files::KeepCopyAside(path);
+    keptAside = !complete && Files::KeepCopyAside(path, *asRead);
     if (keptAside) changed = true;
     Run::On(Run::Phase::Stored).Subscribe([] {
         if (framesToWait > 0) --framesToWait;

@@ -123,7 +123,7 @@ bool Planet::SaveData(const std::string& assetFolder) {
         Log::Info("Save");
         const std::filesystem::path path = std::filesystem::path(assetFolder) / world->DataAssetName();
         std::filesystem::create_directories(path.parent_path());
-        return Files::WriteSafely(path, text, "temp");
+        return Files::WriteSafely(path, text);
     });
 }
 

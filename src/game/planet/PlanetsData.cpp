@@ -48,7 +48,7 @@ void WriteAll(Unwritten& unwritten) {
         unwritten.handedOver = false;
     }
     for (auto& [path, record] : records) {
-        if (Files::WriteSafely(path, record.ToJson().Dump(), "temp")) continue;
+        if (Files::WriteSafely(path, record.ToJson().Dump())) continue;
         const std::scoped_lock lock(unwritten.mutex);
         unwritten.records.try_emplace(path, std::move(record));
     }

@@ -19,7 +19,7 @@ void AnalyticsFile::Send(const Json& event) {
         return;
     }
     const std::string path = Files::DataPath(FileName);
-    if (!_lines) _lines = Files::Read(path).value_or("");
+    if (!_lines) _lines = Files::LoadText(FileName).value_or("");
     if (!_lines->empty() && !_lines->ends_with('\n')) *_lines += '\n';  // a file that was cut short
     *_lines += line;
     // The first newline from here on ends the shortest run of whole old lines whose removal makes room; the new

@@ -16,7 +16,7 @@ public:
 };
 
 // A file in the data folder, an event a line. The oldest lines give way, whole, when it is full; an event larger than
-// the whole file is left out, with a warning.
+// the whole file is left out, with a warning. A file that is damaged, such as one far too large, is kept aside unread.
 class AnalyticsFile final : public IAnalyticsSink {
 public:
     static constexpr const char* FileName = "analytics.jsonl";

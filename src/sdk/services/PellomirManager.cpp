@@ -14,7 +14,7 @@ ConfigurationFile::ConfigurationFile(const std::string& path)
       _required(!path.empty()) {}
 
 Json ConfigurationFile::Fetch() {
-    const auto text = Files::Read(_path);
+    const auto text = Files::ReadPlain(_path);
     if (!text && _required) throw DataError("cannot be read");
     return text ? Json::Parse(*text) : Json();
 }

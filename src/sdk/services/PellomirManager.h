@@ -18,7 +18,8 @@ public:
     virtual Json Fetch() = 0;
 };
 
-// A JSON file. Without a path it is the user's own, which need not exist.
+// A JSON file, refused when it is no plain file or is larger than any data file. Without a path it is the user's own,
+// which need not exist.
 class ConfigurationFile final : public IConfigurationStore {
 public:
     explicit ConfigurationFile(const std::string& path = {});

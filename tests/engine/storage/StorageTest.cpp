@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/storage/Resources.h"
@@ -12,6 +13,8 @@
 
 namespace frelm {
 namespace {
+
+namespace fs = std::filesystem;
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -28,6 +31,13 @@ protected:
         Files::WaitForBackground();
         return Files::Read(Files::DataPath("preferences.json")).value_or("");
     }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    }
 };
 
 TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoScratch) {
@@ -40,11 +50,27 @@ TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoScratch) {
             EXPECT_EQ(Files::Read(path), "old") << "as a crash now would leave it";
             return step == failing;
         });
-        EXPECT_FALSE(Files::WriteSafely(path, "new", "temp"));
+        EXPECT_FALSE(Files::WriteSafely(path, "new"));
         EXPECT_EQ(Files::Read(path), "old");
-        EXPECT_FALSE(Files::Exists(Files::DataPath("temp")));
+        EXPECT_THAT(Names(), ElementsAre(".lock", "progress"));
         EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr(path)));
     }
+}
+
+// Each write has a scratch file of its own, which no file of the game's can be in the way of; those that a crash
+// left behind are cleared when the folder is next opened.
+TEST_F(StorageTest, NothingInTheFolderBlocksAWrite) {
+    for (const char* name : {"temp", "preferences.json.new", "progress.new"})
+        fs::create_directory(folder.Path() + "/" + name);
+    ASSERT_TRUE(Files::WriteSafely(folder.Path() + "/.scratch-0123456789abcdef", "left by a crash"));
+    Restart();
+    EXPECT_TRUE(Files::WriteSafely(Files::DataPath("progress"), "new"));
+    Preferences::SetInt("COINS", 7);
+    Run::Step(60);
+    EXPECT_EQ(StoredPreferences(), R"({"COINS":7})");
+    EXPECT_THAT(Names(),
+                ElementsAre(".lock", "preferences.json", "preferences.json.new", "progress", "progress.new", "temp"));
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
 TEST_F(StorageTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
@@ -75,12 +101,47 @@ TEST_F(StorageTest, AFileWithANulOrFarTooLargeForTheGameIsDamaged) {
         EXPECT_FALSE(read);
         EXPECT_FALSE(Files::Exists(path));
         EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr(path)));
-        EXPECT_EQ(Files::Read(path + ".damaged"), content);
+        EXPECT_EQ(Files::Read(path + ".damaged", content.size()), content);
         std::remove((path + ".damaged").c_str());
     }
     ASSERT_TRUE(Files::WriteSafely(path, R"({"COINS":"\u0000"})"));
     EXPECT_TRUE(
         Files::Load("record", [](const JsonReader& file) { EXPECT_EQ(file["COINS"].As<std::string>().size(), 1); }));
+}
+
+// Such a file could hang the game before its first frame, or be read until the memory runs out.
+TEST_F(StorageTest, WhatIsNoPlainFileIsDamagedAndNeverWaitedFor) {
+    const std::string path = Files::DataPath("preferences.json");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", path); }},
+        {"a folder", [&] { fs::create_directory(path); }},
+    };
+    for (const auto& [kind, make] : cases) {
+        SCOPED_TRACE(kind);
+        log.Clear();
+        make();
+        const fs::file_type type = fs::symlink_status(path).type();
+        Restart();
+        EXPECT_FALSE(Preferences::HasKey("COINS"));
+        EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr(path + ": is not a plain file")));
+        EXPECT_EQ(fs::symlink_status(path + ".damaged").type(), type);
+        Preferences::SetInt("COINS", 7);
+        Run::Step(60);
+        EXPECT_EQ(StoredPreferences(), R"({"COINS":7})");
+        fs::remove(path);
+        fs::remove(path + ".damaged");
+    }
+
+    Files::WriteSafely(folder.Path() + "/elsewhere", R"({"COINS":3005})");
+    fs::create_symlink(folder.Path() + "/elsewhere", path);
+    log.Clear();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("COINS"), 3005);
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+    // The system gives this file a size of 0, so only the bytes counted as they are read keep it to the limit.
+    EXPECT_EQ(Files::Read("/proc/self/maps", 10), std::nullopt);
+    EXPECT_NE(Files::Read("/proc/self/maps"), "");
 }
 
 TEST_F(StorageTest, ADataFolderThatIsInUseOrUnusableIsRefused) {
@@ -134,22 +195,32 @@ TEST_F(StorageTest, AWholeNumberWrittenWithAFractionIsAnIntAndAnyNumberAFloat) {
 
 // Whatever the value and wherever it stands, it costs nothing but itself: a value that no preference can hold is
 // dropped as the file is read, and one of another type than the game reads it as when it is read. The file is kept
-// as it was, and the next start finds nothing wrong.
+// as it was read, though it has been written anew since, and the next start finds nothing wrong.
 TEST_F(StorageTest, ABadValueIsDroppedAloneAndTheFileKeptAside) {
     const std::string path = Files::DataPath("preferences.json");
-    std::vector<std::pair<std::string, std::string>> cases;
-    for (const char* bad : {"1e39", "-1e39", "2147483648", "-2147483649", "true", "[3005]", "{}", "null"}) {
-        for (const char* key : {"COINS", "odd"}) cases.emplace_back(key, bad);
+    struct Case {
+        std::string key, bad, shown;
+    };
+    std::vector<Case> cases;
+    const auto add = [&cases](const char* key, const char* bad) {
+        cases.push_back({key, bad, Json::Parse(bad).Dump()});
+    };
+    for (const char* key : {"COINS", "odd"}) {
+        for (const char* bad : {"1e39", "-1e39", "2147483648", "-2147483649", "true", "[3005]", "{}", "null"})
+            add(key, bad);
+        for (const char* bad : {"1e400", "1e309"}) cases.push_back({key, bad, "a number beyond all measure"});
+        cases.push_back({key, "-1e400", "a negative number beyond all measure"});
     }
-    for (const char* bad : {R"("3005")", "3005.5", "3e9", "2147483648.0"}) cases.emplace_back("COINS", bad);
-    cases.emplace_back("SkinPref", "4");
-    cases.emplace_back("SCORE_TOTAL", R"("2.5")");
+    for (const char* bad : {R"("3005")", "3005.5", "3e9", "2147483648.0"}) add("COINS", bad);
+    add("SkinPref", "4");
+    add("SCORE_TOTAL", R"("2.5")");
 
-    for (const auto& [key, bad] : cases) {
+    for (const auto& [key, bad, shown] : cases) {
         SCOPED_TRACE(fmt::format("{}: {}", key, bad));
         Json stored = Json::Parse(R"({"StarsPref": 4, "SkinPref": "blue", "SCORE_TOTAL": 2.5, "COINS": 3005})");
-        stored[key] = Json::Parse(bad);
-        const std::string text = stored.Dump();
+        stored[key] = "bad";
+        std::string text = stored.Dump();
+        text.replace(text.find(R"("bad")"), 5, bad);
         Files::WriteSafely(path, text);
         const auto expectAllButTheBadValue = [&key] {
             EXPECT_EQ(Preferences::GetInt("StarsPref"), 4);
@@ -159,9 +230,11 @@ TEST_F(StorageTest, ABadValueIsDroppedAloneAndTheFileKeptAside) {
             EXPECT_FALSE(Preferences::HasKey("odd"));
         };
         Restart();
+        Preferences::SetInt("SOUNDON", 0);
+        Run::Step(60);
+        Files::WaitForBackground();
         expectAllButTheBadValue();
-        EXPECT_THAT(log.Problems(),
-                    ElementsAre(HasSubstr(fmt::format(R"("{}" holds {})", key, Json::Parse(bad).Dump()))));
+        EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr(fmt::format(R"("{}" holds {},)", key, shown))));
         EXPECT_EQ(Files::Read(path + ".damaged"), text);
 
         Run::Step(60);
@@ -203,7 +276,34 @@ TEST_F(StorageTest, PreferencesThatCouldNotBeWrittenAreTriedAgain) {
 TEST(JsonText, KeepsTheOrderOfKeysAndTheKindOfNumbers) {
     const std::string text = R"({"z":1,"a":[1.0,0.1,-9007199254740993,null,true,"\u0001é"],"m":{}})";
     EXPECT_EQ(Json::Parse(text).Dump(), text);
-    for (const char* bad : {"", "{", "[1,]", "1 2", "NaN", "1e999"}) EXPECT_THROW(Json::Parse(bad), DataError) << bad;
+    for (const char* bad : {"", "{", "[1,]", "1 2", "NaN", "1e999 2", "[1e999,]"})
+        EXPECT_THROW(Json::Parse(bad), DataError) << bad;
+}
+
+// A number past the range of a double is one bad value for its reader to refuse, not a text that is no JSON.
+TEST(JsonText, ANumberPastAllRangeIsAnInfinity) {
+    const std::string text = R"([1e400,-1e309,"1e400",0E-0,-0E-0,1E-0,{"a":-123456789e999}])";
+    const Json document = Json::Parse(text);
+    EXPECT_EQ(document.Dump(), R"([null,null,"1e400",0.0,-0.0,1.0,{"a":null}])");
+    const auto& items = *document.If<Json::Array>();
+    EXPECT_EQ(items[0].Number(), INFINITY);
+    EXPECT_EQ(items[1].Number(), -INFINITY);
+    EXPECT_EQ(items[6].Find("a")->Number(), -INFINITY);
+    EXPECT_THAT([&] { JsonReader(document).Items()[0].As<float>(); }, ThrowsMessage<DataError>("/0 is not a number"));
+    // The error is where it would be for any other number.
+    const auto problem = [](const std::string& bad) {
+        try {
+            Json::Parse(bad);
+        } catch (const DataError& error) {
+            return std::string(error.what());
+        }
+        return std::string("none");
+    };
+    for (const std::string bad : {"[1e400, }", R"({"a": 1e400, "b": -1e400 "c"})"}) {
+        std::string within = bad;
+        for (std::size_t at; (at = within.find("1e400")) != std::string::npos;) within.replace(at, 5, "1e300");
+        EXPECT_THAT(problem(bad), testing::AllOf(HasSubstr("not JSON at byte"), problem(within)));
+    }
 }
 
 TEST(JsonText, AnErrorNamesTheFileAndTheField) {
