@@ -119,6 +119,7 @@ struct Asset {
     bool text = true;     // cut anywhere, for a sound: within a sample
     // Compiled only with a picture to draw: at the start of the window program, at the first screenshot of the other.
     bool shader = false;
+    bool nul = false;  // that must hold no NUL byte, which a reader could take for its end
 };
 
 class DamagedAssetsTest : public testing::TestWithParam<Asset> {
@@ -132,6 +133,9 @@ TEST_P(DamagedAssetsTest, StopsBothProgramsAtTheStartWithOneLineThatNamesIt) {
     std::vector<std::pair<const char*, std::string>> damages{{"emptied", ""}};
     damages.emplace_back("cut short", asset.text ? sound.substr(0, sound.size() / 2) : sound.substr(1));
     if (asset.numbers) damages.emplace_back("with absurd numbers", WithAbsurdNumbers(sound));
+    if (asset.nul)
+        damages.emplace_back("with a NUL byte",
+                             sound.substr(0, sound.size() / 2) + '\0' + sound.substr(sound.size() / 2));
 
     for (const auto& [damage, content] : damages) {
         ASSERT_NE(content, sound) << damage;
@@ -165,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Asset{"PlanetDatas/Frelm.txt"}, Asset{"PlanetDatas/Tessel.txt"},
                     Asset{"PlanetDatas/Tessel_sat_0.txt"}, Asset{"sounds/Coin.pcm", false, false},
                     Asset{"sounds/GameAmbianceFX.pcm", false, false}, Asset{"fonts/Dosis-ExtraBold.otf", false},
-                    Asset{"icons/coin.svg", false}, Asset{"flags/fr.svg", false},
+                    Asset{.name = "icons/coin.svg", .nul = true}, Asset{.name = "flags/fr.svg", .nul = true},
                     Asset{"shaders/common.glsl", false, true, true}, Asset{"shaders/zone-slab.glsl", false, true, true},
                     Asset{"shaders/trail.glsl", false, true, true}),
     [](const testing::TestParamInfo<Asset>& info) {
