@@ -1,10 +1,14 @@
 #include "scenes/Launch.h"
 
+#include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include "engine/math/Random.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Workers.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -54,9 +58,42 @@ void BuildLoadingScreen() {
               {.size = {400, 110}, .label = "FRELM", .font = 104});
 }
 
-// What is read only later in a run, such as a planet's points at its first match, is read here once, so that a missing
-// or damaged asset stops the game at the start, and not in the middle of a match. The boot scene reads the rest.
-void CheckAssets() {
+std::vector<std::string> Drawings(const char* folder) {
+    std::vector<std::string> drawings;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::Path(folder))) {
+        if (entry.path().extension() == ".svg")
+            drawings.push_back(fmt::format("{}/{}", folder, entry.path().filename().string()));
+    }
+    std::ranges::sort(drawings);
+    return drawings;
+}
+
+// Each of them whole, the workers sharing them out. Throws for the first damaged one by name.
+void CheckFlags() {
+    const std::vector<std::string> flags = Drawings("flags");
+    std::vector<std::exception_ptr> problems(flags.size());
+    std::vector<Job> checks;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        checks.push_back(Workers::Pool().Submit([&flag = flags[i], &problem = problems[i]] {
+            try {
+                Sprite::CheckAsset(flag);
+            } catch (...) {
+                problem = std::current_exception();
+            }
+        }));
+    }
+    for (const Job& check : checks) check.Complete();
+    for (const std::exception_ptr& problem : problems) {
+        if (problem) std::rethrow_exception(problem);
+    }
+}
+
+// What is read only later in a run is read here once, so that a missing or damaged asset stops the game at the start,
+// and not in the middle of a match. The boot scene reads the rest, and is given the planets read here. Two kinds are
+// the exception, as reading them would double the time to the first picture: a world's points, of which only the
+// ends are looked at here, and the flags. They are read before a match can use them, when the world is chosen and
+// when the first match is built, and the game stops there if they are damaged.
+std::vector<Planet> CheckAssets() {
     Tuning();
     BotNames::Load();
     hud::ReadLeaderboardAsset();
@@ -64,24 +101,16 @@ void CheckAssets() {
     LoadSettingsAsset<AnalyticsSettings>("TKSettings/AnalyticsSettings");
     Zarquen::Ads::Mediation::AdsMediationSettings<Zarquen::Ads::Mediation::AdMobSettings>::Get();
     LocalStore().Find("");
-    for (const char* folder : {"icons", "flags"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(Resources::Path(folder))) {
-            if (entry.path().extension() == ".svg")
-                Sprite::CheckAsset(fmt::format("{}/{}", folder, entry.path().filename().string()));
-        }
+    for (const std::string& icon : Drawings("icons")) Sprite::CheckAsset(icon);
+    std::vector<Planet> planets = Planet::LoadAll();
+    for (Planet& planet : planets) {
+        for (const Planet::PlanetObject* world : planet.Worlds()) world->CheckData();
     }
-    for (Planet& planet : Planet::LoadAll()) {
-        for (Planet::PlanetObject* world : planet.Worlds()) {
-            if (!Files::Exists(Resources::Path(world->DataAssetName())))
-                throw DataError(fmt::format("the asset {} is missing", Resources::Path(world->DataAssetName())));
-            world->Load();
-            world->UnLoad();
-        }
-    }
+    return planets;
 }
 
 // All that is made here lasts for the run, so a later load of this scene only leads home again.
-void BuildBoot() {
+void BuildBoot(std::vector<Planet> planets) {
     if (LoadingScreen::Instance) return LoadingScreen::GoToHome();
     AddRoot<Migration>("Migration");
     BuildOffers();
@@ -90,7 +119,7 @@ void BuildBoot() {
     BuildVariants();
     BuildAchievements();
     BuildSkinManager();
-    BuildPlanetManager();
+    BuildPlanetManager(std::move(planets));
     BuildLoadingScreen();
 }
 
@@ -100,15 +129,19 @@ void Launch(const LaunchOptions& options) {
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.size) Screen::SetSize(*options.size);
     Font::Check();
-    CheckAssets();
+    std::vector<Planet> planets = CheckAssets();
     Files::OpenDataFolder(options.dataDir);
     Preferences::Open();
     Tamblor::Start(options.config);
 
-    Scenes::Register("Boot", BuildBoot);
+    Scenes::Register("Boot", [planets = std::move(planets)]() mutable { BuildBoot(std::exchange(planets, {})); });
     Scenes::Register("Home", [] { BuildHome(false); });
     Scenes::Register("Home2", [] { BuildHome(true); });
-    Scenes::Register("Game", BuildGame);
+    // Only a match draws flags.
+    Scenes::Register("Game", [flagsChecked = false]() mutable {
+        if (!std::exchange(flagsChecked, true)) CheckFlags();
+        BuildGame();
+    });
     // Reading a planet takes far more memory for a moment than the match does.
     Scenes::Loaded().Subscribe([](const std::string&) { Device::ReleaseSpareMemory(); });
     Scenes::Load(0);

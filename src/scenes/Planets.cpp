@@ -8,10 +8,10 @@
 
 namespace frelm {
 
-void BuildPlanetManager() {
+void BuildPlanetManager(std::vector<Planet> planets) {
     SceneObject::Create("CustomPool").Add<CustomPool>();
     auto& manager = SceneObject::Create("PlanetManager").Add<PlanetManager>();
-    manager.planetList = Planet::LoadAll();
+    manager.planetList = std::move(planets);
     for (Planet& planet : manager.planetList) {
         for (const Planet::PlanetObject* world : planet.Worlds()) {
             if (!Files::Exists(Resources::Path(world->DataAssetName())))

@@ -1,7 +1,9 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <tuple>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -61,9 +63,9 @@ public:
     };
 
     // The window program draws off the screen, and would play on until it is closed.
-    Outcome Run(const std::string& program) const {
+    Outcome Run(const std::string& program, const std::string& commands = "wait play\n") const {
         const fs::path script = Root() / "script.play";
-        std::ofstream(script) << "wait play\n";
+        std::ofstream(script) << commands;
         fs::remove_all(Root() / "data");
         const std::string command = fmt::format(
             "cd '{0}' && SDL_VIDEODRIVER=offscreen timeout 60 bin/{1} --data-dir data {2} >answers 2>log </dev/null",
@@ -119,6 +121,9 @@ struct Asset {
     bool text = true;     // cut anywhere, for a sound: within a sample
     // Compiled only with a picture to draw: at the start of the window program, at the first screenshot of the other.
     bool shader = false;
+    bool nul = false;  // that must hold no NUL byte, which a reader could take for its end
+    // A world's points: only that the file is whole is seen at the start, the numbers when the world is chosen.
+    bool world = false;
 };
 
 class DamagedAssetsTest : public testing::TestWithParam<Asset> {
@@ -131,7 +136,10 @@ TEST_P(DamagedAssetsTest, StopsBothProgramsAtTheStartWithOneLineThatNamesIt) {
     const std::string sound = Resources::Text(asset.name);
     std::vector<std::pair<const char*, std::string>> damages{{"emptied", ""}};
     damages.emplace_back("cut short", asset.text ? sound.substr(0, sound.size() / 2) : sound.substr(1));
-    if (asset.numbers) damages.emplace_back("with absurd numbers", WithAbsurdNumbers(sound));
+    if (asset.numbers && !asset.world) damages.emplace_back("with absurd numbers", WithAbsurdNumbers(sound));
+    if (asset.nul)
+        damages.emplace_back("with a NUL byte",
+                             sound.substr(0, sound.size() / 2) + '\0' + sound.substr(sound.size() / 2));
 
     for (const auto& [damage, content] : damages) {
         ASSERT_NE(content, sound) << damage;
@@ -150,24 +158,50 @@ TEST_P(DamagedAssetsTest, StopsBothProgramsAtTheStartWithOneLineThatNamesIt) {
     EXPECT_EQ(installation.Run("frelm-playtest").status, 0);
 }
 
+// In the world that Play chooses, or in a flag, which only a match draws. The match never begins, and what the run
+// stored is kept.
+TEST(DamagedAssetsLateTest, StopThePlayBeforeTheMatchWithOneLineThatNamesThem) {
+    const Installation installation;
+    const auto withNul = [](const std::string& text) { return text.substr(0, 99) + '\0' + text.substr(99); };
+    const auto emptied = [](const std::string&) { return std::string(); };
+    const auto cutShort = [](const std::string& text) { return text.substr(0, text.size() / 2); };
+    const std::tuple<std::string, std::function<std::string(const std::string&)>, std::string> damages[] = {
+        {"PlanetDatas/Frelm.txt", WithAbsurdNumbers, "/PlanetPoints/0/worldPosition3D/x is beyond all measure"},
+        {"flags/fr.svg", WithAbsurdNumbers, "the height of a <svg> is beyond all measure"},
+        {"flags/fr.svg", withNul, "holds a NUL byte at byte 99"},
+        {"flags/fr.svg", emptied, "is not a whole drawing: No document element found at byte 0"},
+        {"flags/fr.svg", cutShort, "is not a whole drawing: "},
+    };
+    for (const auto& [name, damage, problem] : damages) {
+        SCOPED_TRACE(problem);
+        installation.Replace(name, damage(Resources::Text(name)));
+        const auto outcome = installation.Run("frelm-playtest", "wait play\npress play\nstate\n");
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.answers, testing::HasSubstr(fmt::format("{{\"error\":\"{}: {}", name, problem)));
+        EXPECT_THAT(outcome.answers, testing::Not(testing::HasSubstr("\"Game\"")));
+        EXPECT_THAT(outcome.plainLines, testing::ElementsAre(testing::HasSubstr(name)));
+        EXPECT_TRUE(fs::exists(installation.Root() / "data/preferences.json"));
+        installation.Restore(name);
+    }
+}
+
 // sounds.json is not here: the build makes the sounds from it.
 INSTANTIATE_TEST_SUITE_P(
     EachAsset, DamagedAssetsTest,
-    testing::Values(Asset{"tuning.json"}, Asset{"planets.json"}, Asset{"skins.json"}, Asset{"models.json"},
-                    Asset{"achievements.json"}, Asset{"leaderboard.json"}, Asset{"phrases.json", false},
-                    Asset{"bot-names.json", false}, Asset{"ZarquenSettings.json", false},
-                    Asset{"flags/iso_3166-1.json"}, Asset{"TKSettings/AdMobSettings.json", false},
-                    Asset{"TKSettings/AnalyticsSettings.json"}, Asset{"TKSettings/HouseAds.json", false},
-                    Asset{"TKSettings/MediationSettings.json", false}, Asset{"TKSettings/Products.json"},
-                    Asset{"shapes/circle.txt"}, Asset{"shapes/cloud.txt"}, Asset{"shapes/flower.txt"},
-                    Asset{"shapes/heart.txt"}, Asset{"shapes/hexagon.txt"}, Asset{"shapes/pebble.txt"},
-                    Asset{"shapes/puddle.txt"}, Asset{"shapes/square.txt"}, Asset{"shapes/star.txt"},
-                    Asset{"PlanetDatas/Frelm.txt"}, Asset{"PlanetDatas/Tessel.txt"},
-                    Asset{"PlanetDatas/Tessel_sat_0.txt"}, Asset{"sounds/Coin.pcm", false, false},
-                    Asset{"sounds/GameAmbianceFX.pcm", false, false}, Asset{"fonts/Dosis-ExtraBold.otf", false},
-                    Asset{"icons/coin.svg", false}, Asset{"flags/fr.svg", false},
-                    Asset{"shaders/common.glsl", false, true, true}, Asset{"shaders/zone-slab.glsl", false, true, true},
-                    Asset{"shaders/trail.glsl", false, true, true}),
+    testing::Values(
+        Asset{"tuning.json"}, Asset{"planets.json"}, Asset{"skins.json"}, Asset{"models.json"},
+        Asset{"achievements.json"}, Asset{"leaderboard.json"}, Asset{"phrases.json", false},
+        Asset{"bot-names.json", false}, Asset{"ZarquenSettings.json", false}, Asset{"flags/iso_3166-1.json"},
+        Asset{"TKSettings/AdMobSettings.json", false}, Asset{"TKSettings/AnalyticsSettings.json"},
+        Asset{"TKSettings/HouseAds.json", false}, Asset{"TKSettings/MediationSettings.json", false},
+        Asset{"TKSettings/Products.json"}, Asset{"shapes/circle.txt"}, Asset{"shapes/cloud.txt"},
+        Asset{"shapes/flower.txt"}, Asset{"shapes/heart.txt"}, Asset{"shapes/hexagon.txt"}, Asset{"shapes/pebble.txt"},
+        Asset{"shapes/puddle.txt"}, Asset{"shapes/square.txt"}, Asset{"shapes/star.txt"},
+        Asset{.name = "PlanetDatas/Frelm.txt", .world = true}, Asset{.name = "PlanetDatas/Tessel.txt", .world = true},
+        Asset{.name = "PlanetDatas/Tessel_sat_0.txt", .world = true}, Asset{"sounds/Coin.pcm", false, false},
+        Asset{"sounds/GameAmbianceFX.pcm", false, false}, Asset{"fonts/Dosis-ExtraBold.otf", false},
+        Asset{.name = "icons/coin.svg", .nul = true}, Asset{"shaders/common.glsl", false, true, true},
+        Asset{"shaders/zone-slab.glsl", false, true, true}, Asset{"shaders/trail.glsl", false, true, true}),
     [](const testing::TestParamInfo<Asset>& info) {
         std::string name = info.param.name;
         std::ranges::replace_if(

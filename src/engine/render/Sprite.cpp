@@ -1,9 +1,15 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include <SDL_image.h>
+#include <pugixml.hpp>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Run.h"
@@ -18,6 +24,135 @@ Bitmap PaintSvg(const std::string& key, const std::string& text, int width, int 
     if (source) SDL_RWclose(source);
     if (!surface) Log::Error("The picture {} cannot be drawn", key);
     return Bitmap::From(surface);
+}
+
+// The largest number in the flags is near 5e5. Beyond this, a length or a coordinate is no drawing's, and the painter
+// would take it as it is.
+constexpr double LargestNumber = 1e9;
+
+// What carries numbers that the painter reads, as attributes or within a style.
+bool IsMeasure(std::string_view name) {
+    static constexpr std::string_view Measures[] = {"x",
+                                                    "y",
+                                                    "x1",
+                                                    "y1",
+                                                    "x2",
+                                                    "y2",
+                                                    "cx",
+                                                    "cy",
+                                                    "r",
+                                                    "rx",
+                                                    "ry",
+                                                    "fx",
+                                                    "fy",
+                                                    "width",
+                                                    "height",
+                                                    "viewBox",
+                                                    "points",
+                                                    "d",
+                                                    "transform",
+                                                    "gradientTransform",
+                                                    "offset",
+                                                    "stroke-width",
+                                                    "stroke-miterlimit",
+                                                    "stroke-dasharray",
+                                                    "stroke-dashoffset",
+                                                    "opacity",
+                                                    "fill-opacity",
+                                                    "stroke-opacity",
+                                                    "stop-opacity",
+                                                    "font-size"};
+    return std::ranges::find(Measures, name) != std::end(Measures);
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Where, from `from` on, the value holds an e or an E, or the tenth of ten digits in a row: a number can be beyond
+// measure only so. This runs over every byte of the drawings, so it looks at eight at a time, each in its own lane of
+// a word.
+std::size_t FindSuspect(std::string_view value, std::size_t from) {
+    static_assert(std::endian::native == std::endian::little, "the first byte of a word is taken for its lowest");
+    constexpr std::uint64_t Lanes = 0x0101010101010101;
+    constexpr std::uint64_t High = Lanes * 0x80;
+    constexpr int MostDigits = 10;
+    int digits = 0;  // in a row, up to the word
+    std::size_t at = from;
+    for (; at + 8 <= value.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, value.data() + at, 8);
+        // A lane's high bit stays set where it is no ASCII, and is added to with no carry into the next lane.
+        const std::uint64_t fromZero = word ^ (Lanes * '0');
+        const std::uint64_t digit = ~((fromZero | High) - Lanes * 10) & ~fromZero & High;
+        const std::uint64_t fromE = (word | (Lanes * 0x20)) ^ (Lanes * 'e');
+        const std::uint64_t e = ~(((fromE & ~High) + ~High) | fromE | ~High);
+        const std::uint64_t other = ~digit & High;
+        // The first bytes are the low ones. A run of ten that ends in this word holds its first byte.
+        if (digits + std::countr_zero(other) / 8 >= MostDigits) return at;
+        if (e) return at + std::countr_zero(e) / 8;
+        digits = other ? std::countl_zero(other) / 8 : digits + 8;
+    }
+    for (; at < value.size(); ++at) {
+        digits = IsDigit(value[at]) ? digits + 1 : 0;
+        if (digits >= MostDigits || (value[at] | 0x20) == 'e') return at;
+    }
+    return std::string_view::npos;
+}
+
+bool IsInNumber(char c) {
+    return IsDigit(c) || c == '.' || c == '-' || c == '+' || (c | 0x20) == 'e';
+}
+
+// Reads every number of a stretch that begins between two numbers.
+bool HoldsNumberBeyondMeasure(std::string_view value) {
+    for (std::size_t at = 0; at < value.size();) {
+        if (!IsDigit(value[at]) && value[at] != '.') {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        while (at < value.size() && value[at] == '0') ++at;
+        const std::size_t significant = at;
+        while (at < value.size() && IsDigit(value[at])) ++at;
+        const bool large = at - significant > std::size_t{9};
+        while (at < value.size() && (IsDigit(value[at]) || value[at] == '.')) ++at;
+        const bool exponent = at + 1 < value.size() && (value[at] == 'e' || value[at] == 'E') &&
+                              (IsDigit(value[at + 1]) || value[at + 1] == '-' || value[at + 1] == '+');
+        if (!large && !exponent) continue;
+        double number = 0;
+        const auto [next, error] = std::from_chars(value.data() + start, value.data() + value.size(), number);
+        if (error == std::errc::result_out_of_range || !(std::abs(number) <= LargestNumber)) return true;
+        at = std::max(at, static_cast<std::size_t>(next - value.data()));
+    }
+    return false;
+}
+
+// Letters between the numbers, as path commands, units and the names of transforms, are passed over. Only the
+// stretch of number characters around each suspect is read.
+bool IsBeyondMeasure(std::string_view value) {
+    for (std::size_t at = 0; (at = FindSuspect(value, at)) != std::string_view::npos;) {
+        std::size_t start = at;
+        while (start > 0 && IsInNumber(value[start - 1])) --start;
+        while (at < value.size() && IsInNumber(value[at])) ++at;
+        if (HoldsNumberBeyondMeasure(value.substr(start, at - start))) return true;
+    }
+    return false;
+}
+
+// The first property of the style, "name: value; ...", whose value is beyond measure.
+std::optional<std::string> StyleBeyondMeasure(std::string_view style) {
+    while (!style.empty()) {
+        const std::string_view declaration = style.substr(0, style.find(';'));
+        style.remove_prefix(std::min(style.size(), declaration.size() + 1));
+        const std::size_t colon = declaration.find(':');
+        if (colon == std::string_view::npos) continue;
+        std::string_view name = declaration.substr(0, colon);
+        name.remove_prefix(std::min(name.size(), name.find_first_not_of(" \t\r\n")));
+        name = name.substr(0, name.find_last_not_of(" \t\r\n") + 1);
+        if (IsMeasure(name) && IsBeyondMeasure(declaration.substr(colon + 1))) return std::string(name);
+    }
+    return std::nullopt;
 }
 
 // A small depth-buffered rasteriser that takes several samples a pixel.
@@ -138,11 +273,35 @@ Sprite Sprite::Asset(const std::string& path) {
 }
 
 void Sprite::CheckAsset(const std::string& path) {
-    const std::string text = Resources::Text(path);
-    const std::size_t end = text.find_last_not_of(" \t\r\n");
-    if (text.find("<svg") == std::string::npos || end == std::string::npos ||
-        !std::string_view(text).substr(0, end + 1).ends_with("</svg>")) {
-        throw DataError(fmt::format("{}: is not a whole drawing, from <svg to </svg>", path));
+    CheckSvg(path, Resources::Text(path));
+}
+
+void Sprite::CheckSvg(const std::string& name, std::string text) {
+    const auto fail = [&name](std::string_view problem) { throw DataError(fmt::format("{}: {}", name, problem)); };
+    // The painter would take it for the end.
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
+        fail(fmt::format("holds a NUL byte at byte {}", nul));
+
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default);
+    if (!parsed) fail(fmt::format("is not a whole drawing: {} at byte {}", parsed.description(), parsed.offset));
+    if (std::string_view(document.document_element().name()) != "svg") fail("is not a drawing: it holds no <svg>");
+    for (std::vector<pugi::xml_node> elements{document.document_element()}; !elements.empty();) {
+        const pugi::xml_node element = elements.back();
+        elements.pop_back();
+        for (const pugi::xml_attribute attribute : element.attributes()) {
+            const std::string_view measure = attribute.name();
+            std::optional<std::string> beyond;
+            if (measure == "style") {
+                beyond = StyleBeyondMeasure(attribute.value());
+            } else if (IsMeasure(measure) && IsBeyondMeasure(attribute.value())) {
+                beyond = std::string(measure);
+            }
+            if (beyond) fail(fmt::format("the {} of a <{}> is beyond all measure", *beyond, element.name()));
+        }
+        for (const pugi::xml_node child : element.children()) {
+            if (child.type() == pugi::node_element) elements.push_back(child);
+        }
     }
 }
 

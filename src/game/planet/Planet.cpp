@@ -1,6 +1,7 @@
 #include "game/planet/Planet.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Primitives.h"
@@ -106,6 +107,28 @@ void CheckPoints(const JsonReader& list, const PointList& points, float planetSi
         if (!(points[i]->worldPosition3D.Length() <= 2 * planetSize))
             items[i]["worldPosition3D"].Fail("lies far off the planet");
     }
+}
+
+void World::CheckData() const {
+    // A file that was cut short or emptied ends early; looking at its ends costs nothing, where reading it would cost
+    // a tenth of a second.
+    static constexpr std::streamoff EndLength = 64;
+    const std::string path = Resources::Path(DataAssetName());
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) throw DataError(fmt::format("the asset {} is missing", path));
+    const std::streamoff size = file.tellg();
+    const auto end = [&file, size](std::streamoff from) {
+        std::string text(static_cast<std::size_t>(std::min(EndLength, size)), ' ');
+        file.seekg(from);
+        file.read(text.data(), std::ssize(text));
+        return text;
+    };
+    const std::string head = end(0);
+    const std::string tail = end(std::max(size - EndLength, std::streamoff{0}));
+    const std::size_t first = head.find_first_not_of(" \t\r\n");
+    const std::size_t last = tail.find_last_not_of(" \t\r\n");
+    if (!file || first == std::string::npos || head[first] != '{' || tail[last] != '}')
+        throw DataError(fmt::format("{}: is not a whole document, from {{ to }}", DataAssetName()));
 }
 
 void World::Load() {

@@ -47,7 +47,10 @@ struct Planet {
         std::optional<PlanetPointsSaved> Data;
 
         std::string DataAssetName() const { return "PlanetDatas/" + planetName + ".txt"; }
-        // Logs an error, and leaves Data as it was, when the file is missing.
+        // Throws a DataError when the point data is missing, or is not whole from { to }. What lies between is checked
+        // by Load, which reads it all.
+        void CheckData() const;
+        // Logs an error, and leaves Data as it was, when the file is missing. Throws a DataError when it is damaged.
         void Load();
         void UnLoad() { Data.reset(); }
 
