@@ -134,7 +134,7 @@ void Launch(const LaunchOptions& options) {
     Preferences::Open();
     Tamblor::Start(options.config);
 
-    Scenes::Register("Boot", [planets = std::move(planets)]() mutable { BuildBoot(std::exchange(planets, {})); });
+    Scenes::Register("Boot", [planets = std::move(planets)] { BuildBoot(planets); });
     Scenes::Register("Home", [] { BuildHome(false); });
     Scenes::Register("Home2", [] { BuildHome(true); });
     // Only a match draws flags.

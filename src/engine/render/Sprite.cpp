@@ -1,11 +1,8 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
 #include <SDL_image.h>
@@ -70,30 +67,11 @@ bool IsDigit(char c) {
 }
 
 // Where, from `from` on, the value holds an e or an E, or the tenth of ten digits in a row: a number can be beyond
-// measure only so. This runs over every byte of the drawings, so it looks at eight at a time, each in its own lane of
-// a word.
+// measure only so.
 std::size_t FindSuspect(std::string_view value, std::size_t from) {
-    static_assert(std::endian::native == std::endian::little, "the first byte of a word is taken for its lowest");
-    constexpr std::uint64_t Lanes = 0x0101010101010101;
-    constexpr std::uint64_t High = Lanes * 0x80;
     constexpr int MostDigits = 10;
-    int digits = 0;  // in a row, up to the word
-    std::size_t at = from;
-    for (; at + 8 <= value.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, value.data() + at, 8);
-        // A lane's high bit stays set where it is no ASCII, and is added to with no carry into the next lane.
-        const std::uint64_t fromZero = word ^ (Lanes * '0');
-        const std::uint64_t digit = ~((fromZero | High) - Lanes * 10) & ~fromZero & High;
-        const std::uint64_t fromE = (word | (Lanes * 0x20)) ^ (Lanes * 'e');
-        const std::uint64_t e = ~(((fromE & ~High) + ~High) | fromE | ~High);
-        const std::uint64_t other = ~digit & High;
-        // The first bytes are the low ones. A run of ten that ends in this word holds its first byte.
-        if (digits + std::countr_zero(other) / 8 >= MostDigits) return at;
-        if (e) return at + std::countr_zero(e) / 8;
-        digits = other ? std::countl_zero(other) / 8 : digits + 8;
-    }
-    for (; at < value.size(); ++at) {
+    int digits = 0;  // in a row
+    for (std::size_t at = from; at < value.size(); ++at) {
         digits = IsDigit(value[at]) ? digits + 1 : 0;
         if (digits >= MostDigits || (value[at] | 0x20) == 'e') return at;
     }
