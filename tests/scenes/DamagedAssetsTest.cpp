@@ -185,6 +185,17 @@ TEST(DamagedAssetsLateTest, StopThePlayBeforeTheMatchWithOneLineThatNamesThem) {
     }
 }
 
+// Blanks around a document are no damage, however many there are.
+TEST(DamagedAssetsLateTest, AWorldAmidBlanksIsWhole) {
+    const Installation installation;
+    const std::string name = "PlanetDatas/Frelm.txt";
+    const std::string blanks(1000, ' ');
+    installation.Replace(name, "\n" + blanks + Resources::Text(name) + blanks + "\r\n");
+    const auto outcome = installation.Run("frelm-playtest", "wait play\npress play\nstate\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.answers, testing::HasSubstr("\"Game\""));
+}
+
 // sounds.json is not here: the build makes the sounds from it.
 INSTANTIATE_TEST_SUITE_P(
     EachAsset, DamagedAssetsTest,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string_view>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Primitives.h"
@@ -112,22 +113,30 @@ void CheckPoints(const JsonReader& list, const PointList& points, float planetSi
 void World::CheckData() const {
     // A file that was cut short or emptied ends early; looking at its ends costs nothing, where reading it would cost
     // a tenth of a second.
-    static constexpr std::streamoff EndLength = 64;
+    static constexpr std::streamoff Step = 64;
+    static constexpr std::string_view Blanks = " \t\r\n";
     const std::string path = Resources::Path(DataAssetName());
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) throw DataError(fmt::format("the asset {} is missing", path));
     const std::streamoff size = file.tellg();
-    const auto end = [&file, size](std::streamoff from) {
-        std::string text(static_cast<std::size_t>(std::min(EndLength, size)), ' ');
+    const auto bytes = [&file](std::streamoff from, std::streamoff to) {
+        std::string text(static_cast<std::size_t>(to - from), ' ');
         file.seekg(from);
         file.read(text.data(), std::ssize(text));
         return text;
     };
-    const std::string head = end(0);
-    const std::string tail = end(std::max(size - EndLength, std::streamoff{0}));
-    const std::size_t first = head.find_first_not_of(" \t\r\n");
-    const std::size_t last = tail.find_last_not_of(" \t\r\n");
-    if (!file || first == std::string::npos || head[first] != '{' || tail[last] != '}')
+    // The first and the last byte that is not blank, a step at a time from each end; blank when there is none.
+    char first = ' ';
+    for (std::streamoff at = 0; at < size && file && first == ' '; at += Step) {
+        const std::string text = bytes(at, std::min(at + Step, size));
+        if (const std::size_t found = text.find_first_not_of(Blanks); found != std::string::npos) first = text[found];
+    }
+    char last = ' ';
+    for (std::streamoff at = size; at > 0 && file && last == ' '; at -= Step) {
+        const std::string text = bytes(std::max(at - Step, std::streamoff{0}), at);
+        if (const std::size_t found = text.find_last_not_of(Blanks); found != std::string::npos) last = text[found];
+    }
+    if (!file || first != '{' || last != '}')
         throw DataError(fmt::format("{}: is not a whole document, from {{ to }}", DataAssetName()));
 }
 
