@@ -109,8 +109,9 @@ std::vector<Planet> CheckAssets() {
     return planets;
 }
 
-// All that is made here lasts for the run, so a later load of this scene only leads home again.
-void BuildBoot(std::vector<Planet> planets) {
+// All that is made here lasts for the run, so a later load of this scene only leads home again; the first one takes
+// the planets.
+void BuildBoot(std::vector<Planet>& planets) {
     if (LoadingScreen::Instance) return LoadingScreen::GoToHome();
     AddRoot<Migration>("Migration");
     BuildOffers();
@@ -134,7 +135,7 @@ void Launch(const LaunchOptions& options) {
     Preferences::Open();
     Tamblor::Start(options.config);
 
-    Scenes::Register("Boot", [planets = std::move(planets)] { BuildBoot(planets); });
+    Scenes::Register("Boot", [planets = std::move(planets)]() mutable { BuildBoot(planets); });
     Scenes::Register("Home", [] { BuildHome(false); });
     Scenes::Register("Home2", [] { BuildHome(true); });
     // Only a match draws flags.

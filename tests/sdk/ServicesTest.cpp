@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <future>
 
 #include <gmock/gmock.h>
@@ -418,7 +419,7 @@ TEST_F(Services, AFileThatIsNoPlainFileOrFarTooLargeIsNeverReadWhole) {
     };
     const std::string tooLarge = R"({"cohort":"B","padding":")" + std::string(Files::LargestDataFile, 'x') + "\"}\n";
     const Kind kinds[] = {
-        {"far too large", [&](const std::string& path) { Files::WriteSafely(path, tooLarge); },
+        {"far too large", [&](const std::string& path) { std::ofstream(path, std::ios::binary) << tooLarge; },
          fmt::format("is {} bytes, far more than the game writes", tooLarge.size())},
         {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "is not a plain file"},
         {"a link to a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },

@@ -1,7 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <algorithm>
-#include <optional>
+#include <deque>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
@@ -16,9 +16,11 @@ struct Scene {
     std::function<void()> builder;
 };
 
+// A scene's builder is the registered one itself, never a copy, so that what it keeps from one load to the next is
+// kept. A deque, so that a scene registered later moves none.
 struct Catalogue {
-    std::vector<Scene> scenes;
-    std::optional<Scene> pending;
+    std::deque<Scene> scenes;
+    Scene* pending = nullptr;
     std::string active;
     Event<const std::string&> loading;
     Event<const std::string&> loaded;
@@ -37,20 +39,20 @@ void Register(std::string name, std::function<void()> builder) {
 void Load(const std::string& name) {
     const auto scene = std::ranges::find(State().scenes, name, &Scene::name);
     if (scene == State().scenes.end()) return Log::Error("There is no scene named {}", name);
-    State().pending = *scene;
+    State().pending = &*scene;
 }
 
 void Load(int index) {
     if (index < 0 || index >= std::ssize(State().scenes)) return Log::Error("There is no scene number {}", index);
-    State().pending = State().scenes[index];
+    State().pending = &State().scenes[index];
 }
 
 bool IsLoadPending() {
-    return State().pending.has_value();
+    return State().pending != nullptr;
 }
 
 void CarryOutPendingLoad() {
-    const auto scene = std::exchange(State().pending, std::nullopt);
+    Scene* const scene = std::exchange(State().pending, nullptr);
     if (!scene) return;
     Loading().Raise(scene->name);
     World::Get().Clear(World::Spare::RunLong);

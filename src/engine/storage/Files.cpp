@@ -3,7 +3,10 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <random>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,6 +16,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Workers.h"
 #include "engine/scene/Run.h"
+#include "engine/scene/Scenes.h"
 
 namespace frelm::Files {
 namespace {
@@ -94,6 +98,118 @@ void ClearScratch(const std::string& folder) {
     }
 }
 
+// The file that a write replaces: the one that a link leads to, when it leads to a plain file. Anything else in the
+// way, a link that leads nowhere among them, is replaced itself.
+fs::path Target(const std::string& path) {
+    struct stat status {};
+    std::error_code error;
+    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) && stat(path.c_str(), &status) == 0 &&
+        S_ISREG(status.st_mode)) {
+        if (fs::path target = fs::canonical(path, error); !error) return target;
+    }
+    return fs::absolute(path);
+}
+
+// What went wrong, or nothing.
+std::optional<std::string> Write(const std::string& path, std::string_view content) {
+    if (content.size() > LargestDataFile)
+        return fmt::format("it would be {} bytes, more than the game reads back", content.size());
+    const fs::path target = Target(path);
+    const fs::path folder = target.parent_path();
+    std::string scratch;
+    const Descriptor file(CreateScratch(folder, scratch));
+    const bool written = Allowed(WriteStep::Create) && file.IsOpen() && Allowed(WriteStep::Write) &&
+                         WriteAll(file, content) && Allowed(WriteStep::Flush) && fsync(file.Number()) == 0 &&
+                         Allowed(WriteStep::Rename) && rename(scratch.c_str(), target.c_str()) == 0;
+    if (!written) {
+        const int reason = errno;
+        if (file.IsOpen()) unlink(scratch.c_str());
+        return std::strerror(reason);
+    }
+    fsync(Descriptor(folder, O_RDONLY).Number());  // the rename itself must reach the disk
+    return std::nullopt;
+}
+
+// The newest content of each file that is yet to be written, which the disk's thread may still use after the run. A
+// write takes all that there are at that moment, so content that newer content replaces before its turn is never
+// written.
+struct Unwritten {
+    std::mutex mutex;
+    std::map<std::string, std::function<std::string()>> files;
+    std::set<std::string> failing;  // since they were last written
+    bool handedOver = false;        // to a write that has not taken them yet
+};
+
+// On the disk's thread.
+void WriteAll(Unwritten& unwritten) {
+    std::map<std::string, std::function<std::string()>> files;
+    {
+        const std::scoped_lock lock(unwritten.mutex);
+        files.swap(unwritten.files);
+        unwritten.handedOver = false;
+    }
+    for (auto& [path, content] : files) {
+        std::string text = content();
+        const bool tooLarge = text.size() > LargestDataFile;  // and would be so again
+        const auto problem = Write(path, text);
+        const std::scoped_lock lock(unwritten.mutex);
+        if (!problem) {
+            if (unwritten.failing.erase(path) > 0) Log::Info("Wrote {} after all", path);
+            continue;
+        }
+        if (unwritten.failing.insert(path).second) {
+            Log::Error("Could not write {}: {}; {}", path, *problem,
+                       tooLarge ? "keeping it as it was" : "trying again until it can be");
+        }
+        if (!tooLarge) unwritten.files.try_emplace(path, [text = std::move(text)] { return text; });
+    }
+}
+
+class Writer {
+public:
+    Writer() {
+        Run::On(Run::Phase::Stored).Subscribe([this] {
+            if (--_framesToWait <= 0) WriteWhatIsLeft();
+        });
+        Run::Paused().Subscribe([this](bool paused) {
+            if (paused) WriteWhatIsLeft();
+        });
+        Scenes::Loading().Subscribe([this](const std::string&) { WriteWhatIsLeft(); });
+        // By then this is gone, but not the disk's thread, which came first.
+        Run::AtShutdown([unwritten = _unwritten] { HandOver(unwritten); });
+    }
+
+    void Write(const std::string& path, std::function<std::string()> content) {
+        {
+            const std::scoped_lock lock(_unwritten->mutex);
+            _unwritten->files.insert_or_assign(path, std::move(content));
+        }
+        WriteWhatIsLeft();
+    }
+
+private:
+    // A moment after a first failure, and then every few seconds.
+    static constexpr int FramesBeforeRetry = 20;
+    static constexpr int FramesBetweenRetries = 300;
+
+    void WriteWhatIsLeft() {
+        HandOver(_unwritten);
+        const std::scoped_lock lock(_unwritten->mutex);
+        _framesToWait = _unwritten->failing.empty() ? FramesBeforeRetry : FramesBetweenRetries;
+    }
+
+    static void HandOver(const std::shared_ptr<Unwritten>& unwritten) {
+        {
+            const std::scoped_lock lock(unwritten->mutex);
+            if (unwritten->files.empty() || std::exchange(unwritten->handedOver, true)) return;
+        }
+        Run::State<DataFolder>().disk.Submit([unwritten] { WriteAll(*unwritten); });
+    }
+
+    std::shared_ptr<Unwritten> _unwritten = std::make_shared<Unwritten>();
+    int _framesToWait = FramesBeforeRetry;
+};
+
 }  // namespace
 
 std::optional<std::string> ReadPlain(const std::string& path, std::size_t limit) {
@@ -132,19 +248,13 @@ bool Exists(const std::string& path) {
 }
 
 bool WriteSafely(const std::string& path, std::string_view content) {
-    const fs::path folder = fs::absolute(path).parent_path();
-    std::string scratch;
-    const Descriptor file(CreateScratch(folder, scratch));
-    const bool written = Allowed(WriteStep::Create) && file.IsOpen() && Allowed(WriteStep::Write) &&
-                         WriteAll(file, content) && Allowed(WriteStep::Flush) && fsync(file.Number()) == 0 &&
-                         Allowed(WriteStep::Rename) && rename(scratch.c_str(), path.c_str()) == 0;
-    if (!written) {
-        Log::Error("Could not write {}: {}", path, std::strerror(errno));
-        if (file.IsOpen()) unlink(scratch.c_str());
-        return false;
-    }
-    fsync(Descriptor(folder, O_RDONLY).Number());  // the rename itself must reach the disk
-    return true;
+    const auto problem = Write(path, content);
+    if (problem) Log::Error("Could not write {}: {}", path, *problem);
+    return !problem;
+}
+
+void WriteInBackground(const std::string& path, std::function<std::string()> content) {
+    Run::State<Writer>().Write(path, std::move(content));
 }
 
 void SimulateFaults(std::function<bool(WriteStep)> fails) {
@@ -162,14 +272,19 @@ void OpenDataFolder(std::string path) {
     std::error_code ignored;  // opening the lock says what is wrong
     fs::create_directories(path, ignored);
     DataFolder& folder = Run::State<DataFolder>();
-    if (!folder.lock.emplace(path + "/.lock", O_RDWR | O_CREAT).IsOpen() || access(path.c_str(), W_OK) != 0) {
-        throw DataError(fmt::format("cannot use the data folder {}: {}", path, std::strerror(errno)));
+    // Followed, a link would have the lock made wherever it leads.
+    if (!folder.lock.emplace(path + "/.lock", O_RDWR | O_CREAT | O_NOFOLLOW).IsOpen()) {
+        throw DataError(fmt::format("cannot use the data folder {}: {}", path,
+                                    errno == ELOOP ? "its .lock is a link" : std::strerror(errno)));
     }
+    if (access(path.c_str(), W_OK) != 0)
+        throw DataError(fmt::format("cannot use the data folder {}: {}", path, std::strerror(errno)));
     if (flock(folder.lock->Number(), LOCK_EX | LOCK_NB) != 0) {
         throw DataError(fmt::format("another copy of the game is using the data folder {}", path));
     }
     ClearScratch(path);
     folder.path = std::move(path);
+    Run::State<Writer>();  // after the disk's thread, which must outlive it
 }
 
 bool IsPlainName(std::string_view name) {
@@ -216,10 +331,6 @@ bool KeepCopyAside(const std::string& path, std::string_view content) {
     }
     Log::Info("{}: keeping it as it was as {}", path, aside);
     return true;
-}
-
-void InBackground(std::function<void()> write) {
-    Run::State<DataFolder>().disk.Submit(std::move(write));
 }
 
 void WaitForBackground() {

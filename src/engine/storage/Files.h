@@ -25,15 +25,23 @@ bool Exists(const std::string& path);
 
 // The one way a file is written: scratch file, flush to disk, rename. After a failure, which is logged, or a crash at
 // any moment, the file is the old one or the new one. The scratch file lies beside it, under a hidden name of its
-// own, which no other file can take from it. Any thread.
+// own, which no other file can take from it; for a link to a plain file, beside the file that it leads to, which is
+// the one replaced. Content that no reader would take back, larger than `LargestDataFile`, is refused. Any thread.
 bool WriteSafely(const std::string& path, std::string_view content);
+
+// Writes the file on the disk's thread, after what was handed over before, with what `content` gives there; only the
+// newest content of each file counts. One that could not be written is tried again at the next chance, until it is
+// written or newer content takes its place: the next file handed over, a pause, a scene load, the end of the run, and
+// otherwise a moment later, then every few seconds. A file that starts failing is logged once, and once more when it
+// is written again. Content that is refused for its size is not tried again. All are done when the run has ended.
+void WriteInBackground(const std::string& path, std::function<std::string()> content);
 
 // For tests: the steps for which `fails` answers true go wrong.
 enum class WriteStep { Create, Write, Flush, Rename };
 void SimulateFaults(std::function<bool(WriteStep)> fails);
 
 // Creates and locks the folder for this run, and clears the scratch files that a crash left in it; an empty path means
-// the user's own. Throws when it is unusable or in use.
+// the user's own. Throws when it is unusable or in use, and when its lock is a link, which would lead elsewhere.
 void OpenDataFolder(std::string path);
 // Whether the name stays inside a folder that it is joined to.
 bool IsPlainName(std::string_view name);
@@ -53,8 +61,7 @@ bool Load(std::string_view name, const std::function<void(const JsonReader&)>& r
 // have moved it, before it is written anew. False when no copy could be made, which is logged. Any thread.
 bool KeepCopyAside(const std::string& path, std::string_view content);
 
-// Runs `write` on the disk's own thread, after those handed over before. All are done when the run has ended.
-void InBackground(std::function<void()> write);
+// Until what was handed over has been written, or has failed.
 void WaitForBackground();
 
 // A fresh folder that is removed with all that it holds.

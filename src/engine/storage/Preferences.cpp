@@ -22,12 +22,10 @@ using Value = std::variant<int, float, std::string>;
 
 constexpr std::string_view FileName = "preferences.json";
 constexpr int FramesBetweenWrites = 20;
-constexpr int FramesBeforeRetry = 300;
 
 std::recursive_mutex mutex;
 std::map<std::string, Value> values;
 std::atomic<bool> changed;
-std::atomic<bool> failed;
 std::atomic<int> framesToWait;
 std::string path;
 std::optional<std::string> asRead;  // the file's bytes, for a copy to keep
@@ -87,12 +85,9 @@ void Set(const std::string& key, const Value& value) {
 }
 
 void Flush() {
-    const bool retrying = failed.exchange(false);
-    if (!changed.exchange(false) && !retrying) return;
-    framesToWait = retrying ? FramesBeforeRetry : FramesBetweenWrites;
-    Files::InBackground([path = Files::DataPath(FileName), snapshot = All()] {
-        if (!Files::WriteSafely(path, snapshot.Dump())) failed = true;
-    });
+    if (!changed.exchange(false)) return;
+    framesToWait = FramesBetweenWrites;
+    Files::WriteInBackground(path, [snapshot = All()] { return snapshot.Dump(); });
 }
 
 std::optional<Value> Readable(const Json& value) {
@@ -131,7 +126,7 @@ bool ReadAll(const JsonReader& file) {
 
 void Open() {
     DeleteAll();
-    changed = failed = false;
+    changed = false;
     path = Files::DataPath(FileName);
     bool complete = true;
     std::string text;

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
-#include <mutex>
 
 #include "engine/scene/Run.h"
-#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "game/skins/AchievementManager.h"
@@ -17,8 +14,6 @@ namespace {
 
 constexpr const char* planetUnlockedCounter = "PlanetUnlockedCounter";
 constexpr const char* lastPlanetSelected = "LastPlanetSelected";
-// The preferences wait as long before they try again after a failed write.
-constexpr int FramesBeforeRetry = 300;
 
 std::map<std::string, PlanetData>& Datas() {
     return Run::State<std::map<std::string, PlanetData>>();
@@ -28,71 +23,6 @@ template <class T>
 Json ListJson(const std::vector<T>& list) {
     return Json::Array(list.begin(), list.end());
 }
-
-// The newest record of each world that is yet to be written, by path, which the disk's thread may still use after the
-// run. A write takes all that there are at that moment, so a record that a newer one replaces before its turn is never
-// written. What could not be written is tried again at the next chance: the next record saved, a pause, a scene load,
-// the end of the run, and otherwise a few seconds later.
-struct Unwritten {
-    std::mutex mutex;
-    std::map<std::string, PlanetData> records;
-    bool handedOver = false;  // to a write that has not taken them yet
-};
-
-// On the disk's thread.
-void WriteAll(Unwritten& unwritten) {
-    std::map<std::string, PlanetData> records;
-    {
-        const std::scoped_lock lock(unwritten.mutex);
-        records.swap(unwritten.records);
-        unwritten.handedOver = false;
-    }
-    for (auto& [path, record] : records) {
-        if (Files::WriteSafely(path, record.ToJson().Dump())) continue;
-        const std::scoped_lock lock(unwritten.mutex);
-        unwritten.records.try_emplace(path, std::move(record));
-    }
-}
-
-class Writer {
-public:
-    Writer() {
-        Run::On(Run::Phase::Stored).Subscribe([this] {
-            if (--_framesToWait <= 0) WriteWhatIsLeft();
-        });
-        Run::Paused().Subscribe([this](bool paused) {
-            if (paused) WriteWhatIsLeft();
-        });
-        Scenes::Loading().Subscribe([this](const std::string&) { WriteWhatIsLeft(); });
-        // By then this is gone, but not the disk's thread, which came first.
-        Run::AtShutdown([unwritten = _unwritten] { HandOver(unwritten); });
-    }
-
-    void Write(const std::string& path, const PlanetData& record) {
-        {
-            const std::scoped_lock lock(_unwritten->mutex);
-            _unwritten->records.insert_or_assign(path, record);
-        }
-        WriteWhatIsLeft();
-    }
-
-    void WriteWhatIsLeft() {
-        HandOver(_unwritten);
-        _framesToWait = FramesBeforeRetry;
-    }
-
-private:
-    static void HandOver(const std::shared_ptr<Unwritten>& unwritten) {
-        {
-            const std::scoped_lock lock(unwritten->mutex);
-            if (unwritten->records.empty() || std::exchange(unwritten->handedOver, true)) return;
-        }
-        Files::InBackground([unwritten] { WriteAll(*unwritten); });
-    }
-
-    std::shared_ptr<Unwritten> _unwritten = std::make_shared<Unwritten>();
-    int _framesToWait = FramesBeforeRetry;
-};
 
 MeshData ReadMesh(const JsonReader& json) {
     MeshData mesh{json["vertices"].ListOf<Vec3>(), json["normals"].ListOf<Vec3>(), json["triangles"].ListOf<int>()};
@@ -156,8 +86,7 @@ bool Load(const std::string& planetName, bool force100Percent) {
 void Save(const std::string& planetName) {
     const auto found = Datas().find(planetName);
     if (found == Datas().end() || found->second.meshData.empty()) return;
-    const std::string path = Files::DataPath(planetName);
-    Run::State<Writer>().Write(path, found->second);
+    Files::WriteInBackground(Files::DataPath(planetName), [record = found->second] { return record.ToJson().Dump(); });
 }
 
 void GeneratePlanetFile(const std::string& planetName) {

@@ -39,8 +39,8 @@ struct PlanetData {
 const PlanetData& GetData(const std::string& planetName);
 // True only when a file was read.
 bool Load(const std::string& planetName, bool force100Percent = false);
-// Writes in the background. A record without meshes is never written. One that could not be written is tried again
-// at the next chance, as the preferences are, until a newer one of its world takes its place.
+// Writes in the background, trying again at the next chance what could not be written. A record without meshes is
+// never written.
 void Save(const std::string& planetName);
 void GeneratePlanetFile(const std::string& planetName);
 bool TestPlanetData(const std::string& planetName);

@@ -25,7 +25,7 @@ void AnalyticsFile::Send(const Json& event) {
     // The first newline from here on ends the shortest run of whole old lines whose removal makes room; the new
     // line, which fits, begins after it.
     if (_lines->size() > MaxBytes) _lines->erase(0, _lines->find('\n', _lines->size() - MaxBytes - 1) + 1);
-    Files::InBackground([path, lines = *_lines] { Files::WriteSafely(path, lines); });
+    Files::WriteInBackground(path, [lines = *_lines] { return lines; });
 }
 
 AnalyticsReporter& AnalyticsReporter::Instance() {

@@ -127,6 +127,19 @@ TEST_F(SceneTest, ALoadFreesMutualReferencesAndSparesWhatIsRunLong) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// What a builder keeps, such as whether a check has been made once, lasts from one load to the next.
+TEST_F(SceneTest, EachLoadRunsTheBuilderThatWasRegisteredAndNoCopy) {
+    Scenes::Register("Stage", [this, builds = 0]() mutable { notes.push_back(fmt::format("stage {}", ++builds)); });
+    Scenes::Load("Stage");
+    Run::Step();
+    Scenes::Load(0);
+    Scenes::Register("Later", [] {});  // a load that waits is not moved by it
+    Run::Step();
+    Scenes::Load("Stage");
+    Run::Step();
+    EXPECT_THAT(notes, ElementsAre("stage 1", "stage 2", "stage 3"));
+}
+
 TEST_F(SceneTest, SubscribersMayLeaveOrDieWhileAnEventIsRaised) {
     Event<> event;
     Witness& a = AddWitness("a");

@@ -1,5 +1,6 @@
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -95,7 +97,7 @@ TEST_F(StorageTest, AFileWithANulOrFarTooLargeForTheGameIsDamaged) {
     for (const std::string& content : cases) {
         SCOPED_TRACE(content.substr(0, 20));
         log.Clear();
-        ASSERT_TRUE(Files::WriteSafely(path, content));
+        std::ofstream(path, std::ios::binary) << content;  // larger than the game writes
         bool read = false;
         EXPECT_FALSE(Files::Load("record", [&](const JsonReader&) { read = true; }));
         EXPECT_FALSE(read);
@@ -144,6 +146,64 @@ TEST_F(StorageTest, WhatIsNoPlainFileIsDamagedAndNeverWaitedFor) {
     EXPECT_NE(Files::Read("/proc/self/maps"), "");
 }
 
+// The file that a link leads to is the one written, and the link stays; its scratch file lies beside it.
+TEST_F(StorageTest, AFileThatIsALinkIsWrittenWhereItLeads) {
+    const Files::TemporaryFolder elsewhere;
+    const std::string path = Files::DataPath("preferences.json");
+    const std::string target = elsewhere.Path() + "/kept.json";
+    const std::pair<const char*, std::function<void()>> links[] = {
+        {"a link", [&] { fs::create_symlink(target, path); }},
+        {"a relative link to a link",
+         [&] {
+             fs::create_symlink(fs::relative(target, elsewhere.Path()), elsewhere.Path() + "/via");
+             fs::create_symlink(fs::relative(elsewhere.Path() + "/via", folder.Path()), path);
+         }},
+    };
+    for (const auto& [kind, link] : links) {
+        SCOPED_TRACE(kind);
+        fs::remove(path);
+        fs::remove(elsewhere.Path() + "/via");
+        ASSERT_TRUE(Files::WriteSafely(target, R"({"COINS":3005})"));
+        link();
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("COINS"), 3005);
+        Preferences::AddInt("COINS", 1);
+        Run::Step(60);
+        EXPECT_EQ(StoredPreferences(), R"({"COINS":3006})");
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(Files::Read(target), R"({"COINS":3006})");
+        EXPECT_THAT(Names(), ElementsAre(".lock", "preferences.json"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), {}), std::string(kind) == "a link" ? 1 : 2);
+    }
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+// The game reads a file only up to a size, so it writes none larger: the last good one stays, and is read at the next
+// start, where a larger one would be kept aside as damaged and the player would begin again.
+TEST_F(StorageTest, NoFileIsWrittenLargerThanTheGameReadsBack) {
+    const std::string path = Files::DataPath("preferences.json");
+    for (const std::size_t size : {Files::LargestDataFile, Files::LargestDataFile - 300}) {
+        SCOPED_TRACE(size);
+        const std::string head = R"({"COINS":5,"a":")";
+        const std::string text = head + std::string(size - head.size() - 2, 'x') + "\"}";
+        ASSERT_TRUE(Files::WriteSafely(path, text));
+        Restart();
+        log.Clear();
+        for (int round = 0; round < 3; ++round) {
+            Preferences::SetString("PlayerName", std::string(400 + round, 'y'));
+            Run::Step(60);
+        }
+        Files::WaitForBackground();
+        EXPECT_THAT(log.Problems(), ElementsAre(AllOf(HasSubstr(path), HasSubstr("more than the game reads back"))));
+        EXPECT_EQ(Files::Read(path), text);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("COINS"), 5);
+        EXPECT_FALSE(Files::Exists(path + ".damaged"));
+    }
+    EXPECT_FALSE(Files::WriteSafely(path, std::string(Files::LargestDataFile + 1, ' ')));
+    EXPECT_THAT(Names(), ElementsAre(".lock", "preferences.json"));
+}
+
 TEST_F(StorageTest, ADataFolderThatIsInUseOrUnusableIsRefused) {
     Files::WriteSafely(Files::DataPath("file"), "");
     EXPECT_THAT([&] { Files::OpenDataFolder(folder.Path() + "/file/below"); },
@@ -157,6 +217,20 @@ TEST_F(StorageTest, ADataFolderThatIsInUseOrUnusableIsRefused) {
 
     for (const char* name : {"", "..", "../up", "a/b", "/etc/passwd"})
         EXPECT_THROW(Files::DataPath(name), DataError) << name;
+
+    // Followed, the lock would be made wherever the link leads, outside the folder.
+    const Files::TemporaryFolder linked;
+    const std::string elsewhere = taken.Path() + "/elsewhere";
+    for (const bool leadsToAFile : {false, true}) {
+        if (leadsToAFile) {
+            ASSERT_TRUE(Files::WriteSafely(elsewhere, "mine"));
+        }
+        fs::remove(linked.Path() + "/.lock");
+        fs::create_symlink(elsewhere, linked.Path() + "/.lock");
+        EXPECT_THAT([&] { Files::OpenDataFolder(linked.Path()); },
+                    ThrowsMessage<DataError>(HasSubstr("its .lock is a link")));
+        EXPECT_EQ(Files::Read(elsewhere), leadsToAFile ? std::optional<std::string>("mine") : std::nullopt);
+    }
 }
 
 TEST_F(StorageTest, PreferencesKeepTheirValuesAndTypesOverARestart) {
@@ -271,6 +345,32 @@ TEST_F(StorageTest, PreferencesThatCouldNotBeWrittenAreTriedAgain) {
     Files::SimulateFaults(nullptr);
     Run::Step(60);
     EXPECT_EQ(StoredPreferences(), R"({"COINS":7})");
+}
+
+// Each file that keeps failing is told of once, however long it goes on, and once more when it is written at last.
+TEST_F(StorageTest, AWriteThatKeepsFailingIsToldOnceAndKeptTrying) {
+    std::atomic<int> tries = 0;
+    Files::SimulateFaults([&tries](Files::WriteStep step) {
+        tries += step == Files::WriteStep::Create ? 1 : 0;
+        return true;
+    });
+    const std::string progress = Files::DataPath("progress");
+    for (int i = 1; i <= 10; ++i) {
+        Preferences::SetInt("COINS", i);
+        if (i == 1) Files::WriteInBackground(progress, [] { return "kept"; });
+        Run::Step(300);
+        Files::WaitForBackground();  // as a slow frame would
+    }
+    Files::WaitForBackground();
+    EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr("Could not write " + Files::DataPath("preferences.json")),
+                                            HasSubstr("Could not write " + progress)));
+    EXPECT_GE(tries, 20);
+    Files::SimulateFaults(nullptr);
+    Run::Step(300);
+    EXPECT_EQ(StoredPreferences(), R"({"COINS":10})");
+    EXPECT_EQ(Files::Read(progress), "kept");
+    EXPECT_EQ(log.Count("after all"), 2);
+    EXPECT_EQ(log.Problems().size(), 2);
 }
 
 TEST(JsonText, KeepsTheOrderOfKeysAndTheKindOfNumbers) {
