@@ -3,6 +3,7 @@
 #include <future>
 
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/stat.h>
 
 #include "engine/scene/Time.h"
@@ -118,6 +119,45 @@ TEST_F(Services, AConfigurationThatComesTooLateIsGivenUp) {
 
     EXPECT_EQ(Tamblor::GetPlayerCohortName(), "Default");
     EXPECT_THAT(log.Problems(), ElementsAre("Remote configuration slow: Pellomir TimeOut; keeping the defaults"));
+}
+
+// The fetch throws on its own thread, and the main thread logs what went wrong. Were the error itself handed over, the
+// fetch thread could free its message after the log read it, in an order that ThreadSanitizer cannot see. Both threads
+// on one core make that likely: the woken main thread runs before the fetch thread has let go.
+TEST_F(Services, AStoreThatThrowsIsLoggedOrStopsTheRun) {
+    struct BrokenStore final : IConfigurationStore {
+        explicit BrokenStore(bool damaged) : damaged(damaged) {}
+
+        std::string Address() const override { return "broken"; }
+        Json Fetch() override {
+            if (damaged) throw DataError("refused");
+            throw std::logic_error("no store at all");
+        }
+
+        bool damaged;
+    };
+    // This thread, and those that it starts, stay on the core that it is on.
+    struct OnOneCore {
+        OnOneCore() {
+            sched_getaffinity(0, sizeof all, &all);
+            CPU_SET(sched_getcpu(), &one);
+            sched_setaffinity(0, sizeof one, &one);
+        }
+        ~OnOneCore() { sched_setaffinity(0, sizeof all, &all); }
+
+        cpu_set_t all{};
+        cpu_set_t one{};
+    };
+    {
+        const OnOneCore pinned;
+        for (int round = 0; round < 20; ++round) {
+            log.Clear();
+            PellomirManager::Instance().Initialize(std::make_unique<BrokenStore>(true));
+            ASSERT_THAT(log.Problems(), ElementsAre("Remote configuration broken: refused; keeping the defaults"));
+        }
+    }
+    EXPECT_THAT([] { PellomirManager::Instance().Initialize(std::make_unique<BrokenStore>(false)); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("no store at all")));
 }
 
 TEST_F(Services, AnInterstitialHoldsGameTimeAndAnswersOnce) {

@@ -1,6 +1,8 @@
 #include "sdk/services/PellomirManager.h"
 
-#include <future>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/platform/Log.h"
@@ -21,19 +23,51 @@ Json ConfigurationFile::Fetch() {
 
 namespace {
 
-// The store may hang, as a network does.
+// What the fetch hands back: the configuration, or the text of what went wrong. Never the exception itself, which the
+// standard library shares between the threads by a count of its own that ThreadSanitizer cannot see. Both threads hold
+// it, so that a fetch that is given up can still finish and drop it.
+struct Fetched {
+    enum class Outcome { Pending, Configuration, Unusable, Failed };
+
+    std::mutex mutex;
+    std::condition_variable arrived;
+    Outcome outcome = Outcome::Pending;
+    Json configuration;
+    std::string problem;
+};
+
+// The store may hang, as a network does. A fault of the store's other than a DataError stops the run, with its message.
 Json FetchWithin(const std::shared_ptr<IConfigurationStore>& store, std::chrono::milliseconds timeout) {
-    auto fetched = std::make_shared<std::promise<Json>>();
-    std::future<Json> configuration = fetched->get_future();
+    auto fetched = std::make_shared<Fetched>();
     std::thread([store, fetched] {
+        auto outcome = Fetched::Outcome::Configuration;
+        Json configuration;
+        std::string problem;
         try {
-            fetched->set_value(store->Fetch());
+            configuration = store->Fetch();
+        } catch (const DataError& error) {
+            outcome = Fetched::Outcome::Unusable;
+            problem = error.what();
+        } catch (const std::exception& error) {
+            outcome = Fetched::Outcome::Failed;
+            problem = error.what();
         } catch (...) {
-            fetched->set_exception(std::current_exception());
+            outcome = Fetched::Outcome::Failed;
+            problem = "the configuration's store failed";
         }
+        const std::scoped_lock lock(fetched->mutex);
+        fetched->outcome = outcome;
+        fetched->configuration = std::move(configuration);
+        fetched->problem = std::move(problem);
+        fetched->arrived.notify_one();
     }).detach();
-    if (configuration.wait_for(timeout) == std::future_status::timeout) throw DataError("Pellomir TimeOut");
-    return configuration.get();
+
+    std::unique_lock lock(fetched->mutex);
+    if (!fetched->arrived.wait_for(lock, timeout, [&] { return fetched->outcome != Fetched::Outcome::Pending; }))
+        throw DataError("Pellomir TimeOut");
+    if (fetched->outcome == Fetched::Outcome::Unusable) throw DataError(fetched->problem);
+    if (fetched->outcome == Fetched::Outcome::Failed) throw std::runtime_error(fetched->problem);
+    return std::move(fetched->configuration);
 }
 
 }  // namespace
