@@ -246,7 +246,14 @@ Bitmap Bitmap::From(SDL_Surface* surface) {
 
 Sprite Sprite::Asset(const std::string& path) {
     return {path, [path](int width, int height) {
-                return PaintSvg(path, Resources::Find(path).value_or(""), width, height);
+                // Painted in the midst of a frame, which a damaged asset does not stop: it is left blank.
+                std::string text;
+                try {
+                    text = Resources::Find(path).value_or("");
+                } catch (const DataError& error) {
+                    Log::Error("{}", error.what());
+                }
+                return PaintSvg(path, text, width, height);
             }};
 }
 

@@ -25,9 +25,14 @@ public:
         TTF_Quit();
     }
 
+    // The library is handed the bytes, as it would wait on a pipe that it opened itself.
     TTF_Font* Open(std::size_t index) {
         TTF_Font*& face = _faces[index];
-        if (!face) face = TTF_OpenFont(Resources::Path(FaceFiles[index]).c_str(), MeasuringSize);
+        if (face) return face;
+        std::string& bytes = _bytes[index];
+        bytes = Resources::Text(FaceFiles[index]);
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (source) face = TTF_OpenFontRW(source, 1, MeasuringSize);
         if (!face) throw DataError(fmt::format("the font {} cannot be read", FaceFiles[index]));
         return face;
     }
@@ -56,6 +61,7 @@ public:
 
 private:
     std::array<TTF_Font*, FaceFiles.size()> _faces{};
+    std::array<std::string, FaceFiles.size()> _bytes;  // which an open face reads on
     std::unordered_map<char32_t, std::optional<std::size_t>> _faceOf;
 };
 
