@@ -10,10 +10,6 @@
 namespace frelm::Resources {
 namespace {
 
-// No authored number comes near this, and numbers beyond it would break what they size or time, so an asset that
-// holds one is damaged, whatever its reader would make of it.
-constexpr double LargestNumber = 1e9;
-
 // The path to the number is put together on the way out, so that the common case costs no texts.
 struct Beyond {
     std::string path;

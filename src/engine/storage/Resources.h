@@ -12,6 +12,10 @@
 // and says what is wrong with it.
 namespace frelm::Resources {
 
+// No authored number comes near this: the largest, in the flags' drawings, is near 5e5. A number beyond it would
+// break what it sizes, places or times, so an asset that holds one is damaged, whatever its reader would make of it.
+constexpr double LargestNumber = 1e9;
+
 std::string Path(std::string_view name);
 
 // None when there is no such asset.
