@@ -130,16 +130,19 @@ PlainFile::~PlainFile() {
 
 std::string PlainFile::Read(std::size_t from, std::size_t to) const {
     std::string content(to > from ? to - from : 0, '\0');
-    std::size_t filled = 0;
-    while (filled < content.size()) {
-        const ssize_t count =
-            pread(_number, content.data() + filled, content.size() - filled, static_cast<off_t>(from + filled));
-        if (count == 0) break;
-        if (count < 0 && errno != EINTR) throw DataError(fmt::format("cannot be read: {}", std::strerror(errno)));
-        if (count > 0) filled += static_cast<std::size_t>(count);
-    }
-    content.resize(filled);
+    content.resize(Read(from, content.data(), content.size()));
     return content;
+}
+
+std::size_t PlainFile::Read(std::size_t from, char* into, std::size_t count) const {
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t read = pread(_number, into + filled, count - filled, static_cast<off_t>(from + filled));
+        if (read == 0) break;
+        if (read < 0 && errno != EINTR) throw DataError(fmt::format("cannot be read: {}", std::strerror(errno)));
+        if (read > 0) filled += static_cast<std::size_t>(read);
+    }
+    return filled;
 }
 
 std::string PlainFile::ReadAll() const {

@@ -30,6 +30,8 @@ public:
     std::size_t Size() const { return _size; }
     // The bytes from `from` to `to`, fewer where the file ends first. Throws DataError when they cannot be read.
     std::string Read(std::size_t from, std::size_t to) const;
+    // The same, into `count` bytes there; says how many it read.
+    std::size_t Read(std::size_t from, char* into, std::size_t count) const;
     // All its bytes. Throws DataError when they cannot be read, and when they are more than the limit, of which no more
     // is read.
     std::string ReadAll() const;
