@@ -128,18 +128,20 @@ struct Asset {
     bool nul = false;  // that must hold no NUL byte, which a reader could take for its end
     // A world's points: only that the file is whole is seen at the start, the numbers when the world is chosen.
     bool world = false;
-    bool kinds = false;  // to be put in place of as other kinds of file than a plain one
+    bool kinds = false;  // to be replaced also by what is no plain file
 };
 
-// What is no plain file, or too large to be read, and what the one line must say of it.
+// A damage, and what the one line must say of it besides the asset's name.
 struct Kind {
     const char* name;
     std::function<void(const fs::path&)> make;
     std::string problem;
 };
 
+// What is no plain file, or is too large to be read.
 const Kind OtherKinds[] = {
-    {"a pipe with no writer", [](const fs::path& path) { mkfifo(path.c_str(), 0644); }, "is not a plain file"},
+    {"a pipe with no writer", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+     "is not a plain file"},
     {"a link to /dev/zero", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, "is not a plain file"},
     {"a folder", [](const fs::path& path) { fs::create_directory(path); }, "is not a plain file"},
     {"a file of 16 MB and a byte, with holes",
@@ -171,7 +173,7 @@ TEST_P(DamagedAssetsTest, StopsBothProgramsAtTheStartWithOneLineThatNamesIt) {
         kinds.push_back(
             {damage, [&content](const fs::path& path) { std::ofstream(path, std::ios::binary) << content; }});
     }
-    // Its name has to be in the line, with the true reason; a hang shows as the status of the timeout, 124.
+    // A hang shows as the status of the timeout, 124.
     if (asset.kinds) kinds.insert(kinds.end(), std::begin(OtherKinds), std::end(OtherKinds));
 
     for (const Kind& kind : kinds) {
