@@ -1,6 +1,5 @@
 #include "scenes/Planets.h"
 
-#include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 #include "game/planet/PlanetManager.h"
 #include "game/world/CustomPool.h"
@@ -13,10 +12,7 @@ void BuildPlanetManager(std::vector<Planet> planets) {
     auto& manager = SceneObject::Create("PlanetManager").Add<PlanetManager>();
     manager.planetList = std::move(planets);
     for (Planet& planet : manager.planetList) {
-        for (const Planet::PlanetObject* world : planet.Worlds()) {
-            if (!Files::Exists(Resources::Path(world->DataAssetName())))
-                throw DataError("MISSING DATA File for " + world->planetName);
-        }
+        for (const Planet::PlanetObject* world : planet.Worlds()) Resources::Open(world->DataAssetName());
     }
     const SkinLooks::Landscape plain{.ground = Color::Hex(0xEEF1FF), .dots = Color::Hex(0xDDE1F6)};
     manager.planetMaterial = SkinLooks::Ground(plain, 42);

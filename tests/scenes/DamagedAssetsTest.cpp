@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "engine/storage/Files.h"
@@ -48,8 +49,11 @@ public:
     fs::path Assets() const { return Root() / "share/frelm"; }
 
     void Replace(const std::string& name, const std::string& content) const {
+        Replace(name, [&content](const fs::path& path) { std::ofstream(path, std::ios::binary) << content; });
+    }
+    void Replace(const std::string& name, const std::function<void(const fs::path&)>& make) const {
         fs::remove(Assets() / name);
-        std::ofstream(Assets() / name, std::ios::binary) << content;
+        make(Assets() / name);
     }
     void Restore(const std::string& name) const {
         fs::remove(Assets() / name);
@@ -124,6 +128,28 @@ struct Asset {
     bool nul = false;  // that must hold no NUL byte, which a reader could take for its end
     // A world's points: only that the file is whole is seen at the start, the numbers when the world is chosen.
     bool world = false;
+    bool kinds = false;  // to be replaced also by what is no plain file
+};
+
+// A damage, and what the one line must say of it besides the asset's name.
+struct Kind {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::string problem;
+};
+
+// What is no plain file, or is too large to be read.
+const Kind OtherKinds[] = {
+    {"a pipe with no writer", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+     "is not a plain file"},
+    {"a link to /dev/zero", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, "is not a plain file"},
+    {"a folder", [](const fs::path& path) { fs::create_directory(path); }, "is not a plain file"},
+    {"a file of 16 MB and a byte, with holes",
+     [](const fs::path& path) {
+         std::ofstream{path};
+         fs::resize_file(path, Files::LargestDataFile + 1);
+     },
+     fmt::format("is {} bytes, far more than the game writes", Files::LargestDataFile + 1)},
 };
 
 class DamagedAssetsTest : public testing::TestWithParam<Asset> {
@@ -141,17 +167,26 @@ TEST_P(DamagedAssetsTest, StopsBothProgramsAtTheStartWithOneLineThatNamesIt) {
         damages.emplace_back("with a NUL byte",
                              sound.substr(0, sound.size() / 2) + '\0' + sound.substr(sound.size() / 2));
 
+    std::vector<Kind> kinds;
     for (const auto& [damage, content] : damages) {
         ASSERT_NE(content, sound) << damage;
-        installation.Replace(asset.name, content);
+        kinds.push_back(
+            {damage, [&content](const fs::path& path) { std::ofstream(path, std::ios::binary) << content; }});
+    }
+    // A hang shows as the status of the timeout, 124.
+    if (asset.kinds) kinds.insert(kinds.end(), std::begin(OtherKinds), std::end(OtherKinds));
+
+    for (const Kind& kind : kinds) {
+        installation.Replace(asset.name, kind.make);
         for (const std::string program : {"frelm-playtest", "frelm"}) {
             if (asset.shader && program != "frelm") continue;
-            SCOPED_TRACE(fmt::format("{} {}", program, damage));
+            SCOPED_TRACE(fmt::format("{} {}", program, kind.name));
             const auto outcome = installation.Run(program);
             EXPECT_EQ(outcome.status, 1);
             EXPECT_EQ(outcome.answers, "") << "it got as far as a command";
             EXPECT_THAT(outcome.plainLines, testing::ElementsAre(testing::AllOf(testing::StartsWith(program + ": "),
-                                                                                testing::HasSubstr(asset.name))));
+                                                                                testing::HasSubstr(asset.name),
+                                                                                testing::HasSubstr(kind.problem))));
         }
     }
     installation.Restore(asset.name);
@@ -199,20 +234,22 @@ TEST(DamagedAssetsLateTest, AWorldAmidBlanksIsWhole) {
 // sounds.json is not here: the build makes the sounds from it.
 INSTANTIATE_TEST_SUITE_P(
     EachAsset, DamagedAssetsTest,
-    testing::Values(
-        Asset{"tuning.json"}, Asset{"planets.json"}, Asset{"skins.json"}, Asset{"models.json"},
-        Asset{"achievements.json"}, Asset{"leaderboard.json"}, Asset{"phrases.json", false},
-        Asset{"bot-names.json", false}, Asset{"ZarquenSettings.json", false}, Asset{"flags/iso_3166-1.json"},
-        Asset{"TKSettings/AdMobSettings.json", false}, Asset{"TKSettings/AnalyticsSettings.json"},
-        Asset{"TKSettings/HouseAds.json", false}, Asset{"TKSettings/MediationSettings.json", false},
-        Asset{"TKSettings/Products.json"}, Asset{"shapes/circle.txt"}, Asset{"shapes/cloud.txt"},
-        Asset{"shapes/flower.txt"}, Asset{"shapes/heart.txt"}, Asset{"shapes/hexagon.txt"}, Asset{"shapes/pebble.txt"},
-        Asset{"shapes/puddle.txt"}, Asset{"shapes/square.txt"}, Asset{"shapes/star.txt"},
-        Asset{.name = "PlanetDatas/Frelm.txt", .world = true}, Asset{.name = "PlanetDatas/Tessel.txt", .world = true},
-        Asset{.name = "PlanetDatas/Tessel_sat_0.txt", .world = true}, Asset{"sounds/Coin.pcm", false, false},
-        Asset{"sounds/GameAmbianceFX.pcm", false, false}, Asset{"fonts/Dosis-ExtraBold.otf", false},
-        Asset{.name = "icons/coin.svg", .nul = true}, Asset{"shaders/common.glsl", false, true, true},
-        Asset{"shaders/zone-slab.glsl", false, true, true}, Asset{"shaders/trail.glsl", false, true, true}),
+    testing::Values(Asset{.name = "tuning.json", .kinds = true}, Asset{"planets.json"}, Asset{"skins.json"},
+                    Asset{"models.json"}, Asset{"achievements.json"}, Asset{"leaderboard.json"},
+                    Asset{"phrases.json", false}, Asset{"bot-names.json", false}, Asset{"ZarquenSettings.json", false},
+                    Asset{"flags/iso_3166-1.json"}, Asset{"TKSettings/AdMobSettings.json", false},
+                    Asset{"TKSettings/AnalyticsSettings.json"}, Asset{"TKSettings/HouseAds.json", false},
+                    Asset{"TKSettings/MediationSettings.json", false}, Asset{"TKSettings/Products.json"},
+                    Asset{"shapes/circle.txt"}, Asset{"shapes/cloud.txt"}, Asset{"shapes/flower.txt"},
+                    Asset{"shapes/heart.txt"}, Asset{"shapes/hexagon.txt"}, Asset{"shapes/pebble.txt"},
+                    Asset{"shapes/puddle.txt"}, Asset{"shapes/square.txt"}, Asset{"shapes/star.txt"},
+                    Asset{.name = "PlanetDatas/Frelm.txt", .world = true},
+                    Asset{.name = "PlanetDatas/Tessel.txt", .world = true, .kinds = true},
+                    Asset{.name = "PlanetDatas/Tessel_sat_0.txt", .world = true},
+                    Asset{"sounds/Coin.pcm", false, false}, Asset{"sounds/GameAmbianceFX.pcm", false, false},
+                    Asset{.name = "fonts/Dosis-ExtraBold.otf", .numbers = false, .kinds = true},
+                    Asset{.name = "icons/coin.svg", .nul = true}, Asset{"shaders/common.glsl", false, true, true},
+                    Asset{"shaders/zone-slab.glsl", false, true, true}, Asset{"shaders/trail.glsl", false, true, true}),
     [](const testing::TestParamInfo<Asset>& info) {
         std::string name = info.param.name;
         std::ranges::replace_if(

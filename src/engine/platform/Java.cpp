@@ -166,12 +166,22 @@ void JNICALL Deliver(JNIEnv*, jclass, jlong id, jstring method, jstring text) {
     Handlers::Get().Call(id, scope.FromJava(method).value_or(""), scope.FromJava(text).value_or(""));
 }
 
-void RegisterDeliver() {
+// The bridge's own class is handed to Java as bytes, read as every asset is: from a path, Java would wait on a pipe.
+// It joins the classes of the system's loader, where a lookup by name finds it.
+void DefineProxyClass() {
     const Scope scope;
-    std::string name = "deliver";
+    const std::string name = WithSlashes(ProxyClass);
+    const std::string bytes = Resources::Text(fmt::format("java/{}.class", name));
+    const jclass loaderType = scope.Find("java.lang.ClassLoader");
+    const jmethodID system =
+        scope.Checked(scope->GetStaticMethodID(loaderType, "getSystemClassLoader", "()Ljava/lang/ClassLoader;"));
+    const jobject loader = scope.Checked(scope->CallStaticObjectMethod(loaderType, system));
+    const jclass type = scope.Checked(scope->DefineClass(
+        name.c_str(), loader, reinterpret_cast<const jbyte*>(bytes.data()), static_cast<jsize>(bytes.size())));
+    std::string method = "deliver";
     std::string signature = fmt::format("(J{0}{0})V", TextType);
-    const JNINativeMethod method{name.data(), signature.data(), reinterpret_cast<void*>(&Deliver)};
-    scope.Checked(scope->RegisterNatives(scope.Find(ProxyClass), &method, 1));
+    const JNINativeMethod native{method.data(), signature.data(), reinterpret_cast<void*>(&Deliver)};
+    scope.Checked(scope->RegisterNatives(type, &native, 1));
 }
 
 auto* LoadCreateFunction() {
@@ -189,7 +199,7 @@ void Start(const std::string& classPath) {
     if (IsRunning()) return;
 
     std::string texts[] = {
-        fmt::format("-Djava.class.path={}:{}", Resources::Path("java"), classPath),
+        "-Djava.class.path=" + classPath,
         "-Xrs",    // SIGINT and SIGTERM stay the game's, which saves on them
         "-Xss8m",  // Java would cut the main thread's stack down to its own default
         "-XX:-UsePerfData",
@@ -202,7 +212,7 @@ void Start(const std::string& classPath) {
     void* env = nullptr;
     if (LoadCreateFunction()(&made, &env, &arguments) != JNI_OK) throw Error("Java did not start");
     machine = made;
-    RegisterDeliver();
+    DefineProxyClass();
 }
 
 bool IsRunning() {

@@ -18,8 +18,8 @@ struct Error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Starts the virtual machine on those archives or folders, separated by colons; throws when there is no Java. A process
-// gets one machine, which lasts as long as it does, so a second call does nothing.
+// Starts the virtual machine on those archives or folders, separated by colons, which it opens itself; throws when
+// there is no Java. A process gets one machine, which lasts as long as it does, so a second call does nothing.
 void Start(const std::string& classPath);
 bool IsRunning();
 

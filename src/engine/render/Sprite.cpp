@@ -23,10 +23,6 @@ Bitmap PaintSvg(const std::string& key, const std::string& text, int width, int 
     return Bitmap::From(surface);
 }
 
-// The largest number in the flags is near 5e5. Beyond this, a length or a coordinate is no drawing's, and the painter
-// would take it as it is.
-constexpr double LargestNumber = 1e9;
-
 // What carries numbers that the painter reads, as attributes or within a style.
 bool IsMeasure(std::string_view name) {
     static constexpr std::string_view Measures[] = {"x",
@@ -82,6 +78,27 @@ bool IsInNumber(char c) {
     return IsDigit(c) || c == '.' || c == '-' || c == '+' || (c | 0x20) == 'e';
 }
 
+// Whether a number that a double cannot hold is too small for one, rather than too large: it is when its first
+// significant digit stands after the point, the exponent reckoned in. Either way it is hundreds of places off.
+bool IsTiny(std::string_view number) {
+    std::size_t at = 0;
+    while (at < number.size() && number[at] == '0') ++at;
+    long place = -1;  // of the first significant digit, 0 for the ones
+    for (; at < number.size() && IsDigit(number[at]); ++at) ++place;
+    if (place < 0 && at < number.size() && number[at] == '.') {
+        for (++at; at < number.size() && number[at] == '0'; ++at) --place;
+    }
+    while (at < number.size() && (IsDigit(number[at]) || number[at] == '.')) ++at;
+    if (at < number.size() && (number[at] | 0x20) == 'e') ++at;
+    const bool negative = at < number.size() && number[at] == '-';
+    if (at < number.size() && (number[at] == '-' || number[at] == '+')) ++at;
+    constexpr long Far = 1L << 40;  // beyond the place of any digit that an asset can hold
+    long exponent = 0;
+    for (; at < number.size() && IsDigit(number[at]); ++at)
+        exponent = std::min(exponent * 10 + (number[at] - '0'), Far);
+    return place + (negative ? -exponent : exponent) < 0;
+}
+
 // Reads every number of a stretch that begins between two numbers.
 bool HoldsNumberBeyondMeasure(std::string_view value) {
     for (std::size_t at = 0; at < value.size();) {
@@ -100,7 +117,10 @@ bool HoldsNumberBeyondMeasure(std::string_view value) {
         if (!large && !exponent) continue;
         double number = 0;
         const auto [next, error] = std::from_chars(value.data() + start, value.data() + value.size(), number);
-        if (error == std::errc::result_out_of_range || !(std::abs(number) <= LargestNumber)) return true;
+        // A number that reads as 0 is no harm.
+        const bool outOfRange = error == std::errc::result_out_of_range &&
+                                !IsTiny(std::string_view(value.data() + start, next - (value.data() + start)));
+        if (outOfRange || !(std::abs(number) <= Resources::LargestNumber)) return true;
         at = std::max(at, static_cast<std::size_t>(next - value.data()));
     }
     return false;
@@ -246,7 +266,14 @@ Bitmap Bitmap::From(SDL_Surface* surface) {
 
 Sprite Sprite::Asset(const std::string& path) {
     return {path, [path](int width, int height) {
-                return PaintSvg(path, Resources::Find(path).value_or(""), width, height);
+                // Painted in the midst of a frame, which a damaged asset does not stop: it is left blank.
+                std::string text;
+                try {
+                    text = Resources::Find(path).value_or("");
+                } catch (const DataError& error) {
+                    Log::Error("{}", error.what());
+                }
+                return PaintSvg(path, text, width, height);
             }};
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -35,6 +36,7 @@ public:
 
     bool IsOpen() const { return _number >= 0; }
     int Number() const { return _number; }
+    int Release() { return std::exchange(_number, -1); }
 
 private:
     int _number;
@@ -212,9 +214,9 @@ private:
 
 }  // namespace
 
-std::optional<std::string> ReadPlain(const std::string& path, std::size_t limit) {
+std::optional<PlainFile> PlainFile::Open(const std::string& path, std::size_t limit) {
     // Opened without waiting, as there may be a pipe with no writer there.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     struct stat status {};
     if (!file.IsOpen() || fstat(file.Number(), &status) != 0)
@@ -222,17 +224,61 @@ std::optional<std::string> ReadPlain(const std::string& path, std::size_t limit)
     if (!S_ISREG(status.st_mode)) throw DataError("is not a plain file");
     if (static_cast<std::uintmax_t>(status.st_size) > limit)
         throw DataError(fmt::format("is {} bytes, far more than the game writes", status.st_size));
+    return PlainFile(file.Release(), static_cast<std::size_t>(status.st_size), limit);
+}
+
+PlainFile::PlainFile(PlainFile&& other) noexcept
+    : _number(std::exchange(other._number, -1)), _size(other._size), _limit(other._limit) {}
+
+PlainFile& PlainFile::operator=(PlainFile&& other) noexcept {
+    if (this != &other) {
+        if (_number >= 0) close(_number);
+        _number = std::exchange(other._number, -1);
+        _size = other._size;
+        _limit = other._limit;
+    }
+    return *this;
+}
+
+PlainFile::~PlainFile() {
+    if (_number >= 0) close(_number);
+}
+
+std::string PlainFile::Read(std::size_t from, std::size_t to) const {
+    std::string content(to > from ? to - from : 0, '\0');
+    content.resize(Read(from, content.data(), content.size()));
+    return content;
+}
+
+std::size_t PlainFile::Read(std::size_t from, char* into, std::size_t count) const {
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t read = pread(_number, into + filled, count - filled, static_cast<off_t>(from + filled));
+        if (read == 0) break;
+        if (read < 0 && errno != EINTR) throw DataError(fmt::format("cannot be read: {}", std::strerror(errno)));
+        if (read > 0) filled += static_cast<std::size_t>(read);
+    }
+    return filled;
+}
+
+std::string PlainFile::ReadAll() const {
     std::string content;
-    content.reserve(static_cast<std::size_t>(status.st_size));
+    content.reserve(_size);
     char buffer[1 << 16];
-    for (ssize_t count = 0; (count = read(file.Number(), buffer, sizeof buffer)) != 0;) {
+    for (ssize_t count = 0; (count = pread(_number, buffer, sizeof buffer, static_cast<off_t>(content.size()))) != 0;) {
         if (count < 0 && errno != EINTR) throw DataError(fmt::format("cannot be read: {}", std::strerror(errno)));
         if (count > 0) content.append(buffer, static_cast<std::size_t>(count));
         // The size that the folder gives can be wrong, so the bytes are counted too.
-        if (content.size() > limit)
-            throw DataError(fmt::format("is over {} bytes, far more than the game writes", limit));
+        if (content.size() > _limit)
+            throw DataError(fmt::format("is over {} bytes, far more than the game writes", _limit));
     }
     return content;
+}
+
+std::optional<std::string> ReadPlain(const std::string& path, std::size_t limit) {
+    const auto file = PlainFile::Open(path, limit);
+    if (!file) return std::nullopt;
+    return file->ReadAll();
 }
 
 std::optional<std::string> Read(const std::string& path, std::size_t limit) {

@@ -15,9 +15,36 @@ namespace frelm::Files {
 // larger one is damaged, and reading it whole to find that out would take a long moment and much memory.
 constexpr std::size_t LargestDataFile = 16 << 20;
 
-// The bytes of a plain file, or of a link to one; none when there is nothing there. Throws DataError for another kind
-// of file, which is never waited for, for one that cannot be read, and for one of more than `limit` bytes, of which
-// no more is read.
+// A plain file, or a link to one, open for reading. Another kind of file, as a pipe with no writer or a device, is
+// never waited for.
+class PlainFile {
+public:
+    // None when there is nothing there. Throws DataError for another kind of file, for one that cannot be read, and for
+    // one of more than `limit` bytes.
+    static std::optional<PlainFile> Open(const std::string& path, std::size_t limit = LargestDataFile);
+    PlainFile(PlainFile&& other) noexcept;
+    PlainFile& operator=(PlainFile&& other) noexcept;
+    ~PlainFile();
+
+    // As the folder gave it when the file was opened.
+    std::size_t Size() const { return _size; }
+    // The bytes from `from` to `to`, fewer where the file ends first. Throws DataError when they cannot be read.
+    std::string Read(std::size_t from, std::size_t to) const;
+    // The same, into `count` bytes there; says how many it read.
+    std::size_t Read(std::size_t from, char* into, std::size_t count) const;
+    // All its bytes. Throws DataError when they cannot be read, and when they are more than the limit, of which no more
+    // is read.
+    std::string ReadAll() const;
+
+private:
+    PlainFile(int number, std::size_t size, std::size_t limit) : _number(number), _size(size), _limit(limit) {}
+
+    int _number;
+    std::size_t _size;
+    std::size_t _limit;
+};
+
+// The bytes of a plain file, or of a link to one; none when there is nothing there. Throws as PlainFile does.
 std::optional<std::string> ReadPlain(const std::string& path, std::size_t limit = LargestDataFile);
 // The same, none for all that it throws for.
 std::optional<std::string> Read(const std::string& path, std::size_t limit = LargestDataFile);

@@ -10,10 +10,6 @@
 namespace frelm::Resources {
 namespace {
 
-// No authored number comes near this, and numbers beyond it would break what they size or time, so an asset that
-// holds one is damaged, whatever its reader would make of it.
-constexpr double LargestNumber = 1e9;
-
 // The path to the number is put together on the way out, so that the common case costs no texts.
 struct Beyond {
     std::string path;
@@ -36,6 +32,14 @@ void CheckNumbers(const Json& value) {
     }
 }
 
+DataError Missing(std::string_view name) {
+    return DataError(fmt::format("the asset {} is missing", Path(name)));
+}
+
+DataError Damaged(std::string_view name, const DataError& problem) {
+    return DataError(fmt::format("the asset {} {}", Path(name), problem.what()));
+}
+
 }  // namespace
 
 std::string Path(std::string_view name) {
@@ -44,20 +48,41 @@ std::string Path(std::string_view name) {
     return folder / name;
 }
 
+std::optional<Files::PlainFile> OpenIfThere(std::string_view name, std::size_t limit) {
+    try {
+        return Files::PlainFile::Open(Path(name), limit);
+    } catch (const DataError& problem) {
+        throw Damaged(name, problem);
+    }
+}
+
+Files::PlainFile Open(std::string_view name) {
+    auto file = OpenIfThere(name);
+    if (!file) throw Missing(name);
+    return std::move(*file);
+}
+
 std::optional<std::string> Find(std::string_view name) {
-    return Files::Read(Path(name));
+    const auto file = OpenIfThere(name);
+    if (!file) return std::nullopt;
+    try {
+        return file->ReadAll();
+    } catch (const DataError& problem) {
+        throw Damaged(name, problem);
+    }
 }
 
 std::string Text(std::string_view name) {
     auto text = Find(name);
-    if (!text) throw DataError(fmt::format("the asset {} is missing", Path(name)));
+    if (!text) throw Missing(name);
     return std::move(*text);
 }
 
-void Load(std::string_view name, const std::function<void(const JsonReader&)>& read) {
-    const std::string text = Text(name);
+bool LoadIfThere(std::string_view name, const std::function<void(const JsonReader&)>& read) {
+    const auto text = Find(name);
+    if (!text) return false;
     try {
-        const Json document = Json::Parse(text);
+        const Json document = Json::Parse(*text);
         try {
             CheckNumbers(document);
         } catch (const Beyond& beyond) {
@@ -68,6 +93,11 @@ void Load(std::string_view name, const std::function<void(const JsonReader&)>& r
     } catch (const DataError& error) {
         throw DataError(fmt::format("{}: {}", name, error.what()));
     }
+    return true;
+}
+
+void Load(std::string_view name, const std::function<void(const JsonReader&)>& read) {
+    if (!LoadIfThere(name, read)) throw Missing(name);
 }
 
 }  // namespace frelm::Resources

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -17,6 +18,54 @@ namespace {
 constexpr std::array FaceFiles{"fonts/Dosis-ExtraBold.otf", "fonts/wqy-microhei.ttc"};
 constexpr int MeasuringSize = 256;
 
+// A face's file, read as far as the library asks, from where it asks, for as long as the face is open.
+class Source {
+public:
+    explicit Source(Files::PlainFile file) : _file(std::move(file)) {}
+
+    // Closed with the face.
+    SDL_RWops* Stream() {
+        SDL_RWops* stream = SDL_AllocRW();
+        if (!stream) return nullptr;
+        stream->type = SDL_RWOPS_UNKNOWN;
+        stream->hidden.unknown.data1 = this;
+        stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(Of(self)._file.Size()); };
+        stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+            Source& source = Of(self);
+            const Sint64 base = whence == RW_SEEK_SET   ? 0
+                                : whence == RW_SEEK_CUR ? source._at
+                                                        : static_cast<Sint64>(source._file.Size());
+            if (base + offset < 0) return SDL_SetError("seek before the start");
+            return source._at = base + offset;
+        };
+        stream->read = [](SDL_RWops* self, void* into, std::size_t size, std::size_t count) -> std::size_t {
+            Source& source = Of(self);
+            if (size == 0) return 0;
+            try {
+                const std::size_t read =
+                    source._file.Read(static_cast<std::size_t>(source._at), static_cast<char*>(into), size * count);
+                source._at += static_cast<Sint64>(read);
+                return read / size;
+            } catch (const DataError& error) {  // it cannot unwind through the library
+                SDL_SetError("%s", error.what());
+                return 0;
+            }
+        };
+        stream->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+        stream->close = [](SDL_RWops* self) {
+            SDL_FreeRW(self);
+            return 0;
+        };
+        return stream;
+    }
+
+private:
+    static Source& Of(SDL_RWops* stream) { return *static_cast<Source*>(stream->hidden.unknown.data1); }
+
+    Files::PlainFile _file;
+    Sint64 _at = 0;
+};
+
 class Faces {
 public:
     Faces() { TTF_Init(); }
@@ -25,9 +74,14 @@ public:
         TTF_Quit();
     }
 
+    // The library is handed the file as the plain reader opened it, as it would wait on a pipe that it opened itself.
+    // It reads only the parts that it needs.
     TTF_Font* Open(std::size_t index) {
         TTF_Font*& face = _faces[index];
-        if (!face) face = TTF_OpenFont(Resources::Path(FaceFiles[index]).c_str(), MeasuringSize);
+        if (face) return face;
+        auto& source = _sources[index];
+        source = std::make_unique<Source>(Resources::Open(FaceFiles[index]));
+        if (SDL_RWops* stream = source->Stream()) face = TTF_OpenFontRW(stream, 1, MeasuringSize);
         if (!face) throw DataError(fmt::format("the font {} cannot be read", FaceFiles[index]));
         return face;
     }
@@ -56,6 +110,7 @@ public:
 
 private:
     std::array<TTF_Font*, FaceFiles.size()> _faces{};
+    std::array<std::unique_ptr<Source>, FaceFiles.size()> _sources;  // that the open faces read from
     std::unordered_map<char32_t, std::optional<std::size_t>> _faceOf;
 };
 

@@ -8,7 +8,7 @@
 // The game's type, with a second face for the scripts that it lacks. Sizes and distances are pixels.
 namespace frelm::Font {
 
-// Throws when a face is missing.
+// Throws when a face is missing or cannot be read.
 void Check();
 
 // What is not UTF-8 becomes U+FFFD.

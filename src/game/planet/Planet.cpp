@@ -1,7 +1,6 @@
 #include "game/planet/Planet.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string_view>
 
 #include "engine/platform/Log.h"
@@ -113,36 +112,34 @@ void CheckPoints(const JsonReader& list, const PointList& points, float planetSi
 void World::CheckData() const {
     // A file that was cut short or emptied ends early; looking at its ends costs nothing, where reading it would cost
     // a tenth of a second.
-    static constexpr std::streamoff Step = 64;
+    static constexpr std::size_t Step = 64;
     static constexpr std::string_view Blanks = " \t\r\n";
-    const std::string path = Resources::Path(DataAssetName());
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) throw DataError(fmt::format("the asset {} is missing", path));
-    const std::streamoff size = file.tellg();
-    const auto bytes = [&file](std::streamoff from, std::streamoff to) {
-        std::string text(static_cast<std::size_t>(to - from), ' ');
-        file.seekg(from);
-        file.read(text.data(), std::ssize(text));
+    const Files::PlainFile file = Resources::Open(DataAssetName());
+    const std::size_t size = file.Size();
+    // The first and the last byte that is not blank, a step at a time from each end; blank when there is none. The
+    // bytes as far as the size that the folder gave must all be there.
+    bool whole = true;
+    const auto bytes = [&](std::size_t from, std::size_t to) {
+        std::string text = file.Read(from, to);
+        whole = whole && text.size() == to - from;
         return text;
     };
-    // The first and the last byte that is not blank, a step at a time from each end; blank when there is none.
     char first = ' ';
-    for (std::streamoff at = 0; at < size && file && first == ' '; at += Step) {
+    for (std::size_t at = 0; at < size && whole && first == ' '; at += Step) {
         const std::string text = bytes(at, std::min(at + Step, size));
         if (const std::size_t found = text.find_first_not_of(Blanks); found != std::string::npos) first = text[found];
     }
     char last = ' ';
-    for (std::streamoff at = size; at > 0 && file && last == ' '; at -= Step) {
-        const std::string text = bytes(std::max(at - Step, std::streamoff{0}), at);
+    for (std::size_t at = size; at > 0 && whole && last == ' '; at -= std::min(at, Step)) {
+        const std::string text = bytes(at - std::min(at, Step), at);
         if (const std::size_t found = text.find_last_not_of(Blanks); found != std::string::npos) last = text[found];
     }
-    if (!file || first != '{' || last != '}')
+    if (!whole || first != '{' || last != '}')
         throw DataError(fmt::format("{}: is not a whole document, from {{ to }}", DataAssetName()));
 }
 
 void World::Load() {
-    if (!Files::Exists(Resources::Path(DataAssetName()))) return Log::Error("MISSING DATA File for {}", planetName);
-    Resources::Load(DataAssetName(), [this](const JsonReader& file) {
+    const bool found = Resources::LoadIfThere(DataAssetName(), [this](const JsonReader& file) {
         if (std::ssize(file["grid"].Items()) != std::ptrdiff_t{gridSize} * gridSize)
             file["grid"].Fail("has another size than the world's");
         PlanetPointsSaved data = PlanetPointsSaved::FromJson(file);
@@ -155,6 +152,7 @@ void World::Load() {
             CheckPoints(file["grid"].Items()[cell]["points"], data.grid[cell].points, planetSize);
         Data = std::move(data);
     });
+    if (!found) Log::Error("MISSING DATA File for {}", planetName);
 }
 
 Vec2 World::GetCellFromUVCoordinate(Vec2 uv) const {

@@ -47,8 +47,8 @@ struct Planet {
         std::optional<PlanetPointsSaved> Data;
 
         std::string DataAssetName() const { return "PlanetDatas/" + planetName + ".txt"; }
-        // Throws a DataError when the point data is missing, or is not whole from { to }. What lies between is checked
-        // by Load, which reads it all.
+        // Throws a DataError when the point data is missing, no plain file, or not whole from { to }. What lies between
+        // is checked by Load, which reads it all.
         void CheckData() const;
         // Logs an error, and leaves Data as it was, when the file is missing. Throws a DataError when it is damaged.
         void Load();

@@ -1,7 +1,8 @@
 #include "sdk/hovra/HovraSdkAndroid.h"
 
+#include <limits>
+
 #include "engine/scene/Run.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 #include "sdk/hovra/HovraLogger.h"
 
@@ -15,9 +16,13 @@ void BackgroundEventCallbackProxy(const std::string& method, const std::string& 
 }  // namespace
 
 HovraSdkAndroid::HovraSdkAndroid(const std::string& package) {
-    if (const std::string archive = Resources::Path("plugins/hovra.jar"); Files::Exists(archive)) {
-        HovraLogger::Guard({}, [&] { Java::Start(archive); });
-    }
+    // Java reads the archive from its path, so it is first seen to be a plain file, which Java can read without
+    // waiting. Java reads only what it needs of it, so no size is too large.
+    HovraLogger::Guard({}, [] {
+        constexpr std::string_view Archive = "plugins/hovra.jar";
+        if (Resources::OpenIfThere(Archive, std::numeric_limits<std::size_t>::max()))
+            Java::Start(Resources::Path(Archive));
+    });
     if (!Java::IsRunning()) return;
     HovraLogger::Guard({}, [&] { PluginClass.emplace(package + ".HovraNativePlugin"); });
     HovraLogger::Guard({},

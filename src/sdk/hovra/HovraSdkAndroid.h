@@ -6,7 +6,8 @@
 namespace frelm::Zarquen::HOVRA::Internal {
 
 // Reaches the plugin's Java class. The game starts Java for it only when its archive lies among the assets, as
-// plugins/hovra.jar. Without Java, nothing happens and nothing is logged.
+// plugins/hovra.jar. One that is there but is no plain file is left alone, as the plugin's log says. Without Java,
+// nothing happens and nothing is logged.
 class HovraSdkAndroid final : public HovraSdkBase {
 public:
     static constexpr const char* HOVRA_PLUGIN_PACKAGE = "io.zarquen.hovra";

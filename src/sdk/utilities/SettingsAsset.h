@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/scene/Run.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 
 namespace frelm {
@@ -16,8 +15,8 @@ const Settings* LoadSettingsAsset(const std::string& path, bool forceReload = fa
     auto& cached = Run::State<std::optional<Settings>>();
     if (!cached || forceReload) {
         const std::string name = path + ".json";
-        if (!Files::Exists(Resources::Path(name))) return nullptr;
-        Resources::Load(name, [&cached](const JsonReader& asset) { cached = Settings::Read(asset); });
+        if (!Resources::LoadIfThere(name, [&cached](const JsonReader& asset) { cached = Settings::Read(asset); }))
+            return nullptr;
     }
     return &*cached;
 }

@@ -27,6 +27,9 @@ TEST(SpriteTest, LetsThroughTheNumbersThatDrawingsUse) {
              R"svg(<path d="M10-20.5.5L1e-7,3zm999999999 0" style="fill:#058e6e;stroke-width:2.5e1"/>)svg",
              R"svg(<circle id="path123456789012345" cx="0000000000032" cy="32" r="31" fill="#1e3000"/>)svg",
              R"svg(<g transform="rotate(45) scale(2)"><text font-size="12">1e30 is only text</text></g>)svg",
+             // Too small for a double, so read as 0
+             R"svg(<circle cx="32" cy="-1e-400" r="1e-400"/>)svg",
+             R"svg(<path d="M0 0L9 9" style="stroke-width:1E-400;stroke-dashoffset: -0.001e-999"/>)svg",
          }) {
         EXPECT_EQ(Problem(Drawing(content)), "") << content;
     }
@@ -37,6 +40,11 @@ TEST(SpriteTest, RefusesADamagedDrawingWithWhatIsWrong) {
     const std::pair<std::string, std::string> cases[] = {
         {Drawing(R"svg(<circle cx="32" cy="32" r="1e30"/>)svg"), "the r of a <circle> is beyond all measure"},
         {Drawing(R"svg(<circle cx="32" cy="32" r=".5E400"/>)svg"), "the r of a <circle> is beyond all measure"},
+        {Drawing(R"svg(<circle cx="32" cy="32" r="1e400"/>)svg"), "the r of a <circle> is beyond all measure"},
+        {Drawing(R"svg(<circle cx="32" cy="32" r="-1e400"/>)svg"), "the r of a <circle> is beyond all measure"},
+        // Too large for a double however far down the exponent takes it
+        {Drawing(R"svg(<circle style="stroke-width:1)svg" + std::string(500, '0') + R"svg(e-100"/>)svg"),
+         "the stroke-width of a <circle> is beyond all measure"},
         // Eleven digits, across two words and into the bytes after the last word
         {Drawing(R"svg(<path d="M0 0L12345678901 0"/>)svg"), "the d of a <path> is beyond all measure"},
         {Drawing(R"svg(<rect x="12345678901"/>)svg"), "the x of a <rect> is beyond all measure"},
