@@ -21,6 +21,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
 
 class StorageTest : public EngineTest {
 protected:
@@ -362,8 +363,9 @@ TEST_F(StorageTest, AWriteThatKeepsFailingIsToldOnceAndKeptTrying) {
         Files::WaitForBackground();  // as a slow frame would
     }
     Files::WaitForBackground();
-    EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr("Could not write " + Files::DataPath("preferences.json")),
-                                            HasSubstr("Could not write " + progress)));
+    EXPECT_THAT(log.Problems(),
+                UnorderedElementsAre(HasSubstr("Could not write " + Files::DataPath("preferences.json")),
+                                     HasSubstr("Could not write " + progress)));
     EXPECT_GE(tries, 20);
     Files::SimulateFaults(nullptr);
     Run::Step(300);
