@@ -12,7 +12,8 @@
 namespace frelm::Files {
 
 // Far more than any file that the game writes, of which the records of a world are the largest, at about 1.3 MB. A
-// larger one is damaged, and reading it whole to find that out would take a long moment and much memory.
+// larger one is damaged, and reading it whole to find that out would take a long moment and much memory; so none is
+// written either.
 constexpr std::size_t LargestDataFile = 16 << 20;
 
 // A plain file, or a link to one, open for reading. Another kind of file, as a pipe with no writer or a device, is
