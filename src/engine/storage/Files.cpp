@@ -171,12 +171,12 @@ class Writer {
 public:
     Writer() {
         Run::On(Run::Phase::Stored).Subscribe([this] {
-            if (--_framesToWait <= 0) WriteWhatIsLeft();
+            if (--_framesToWait <= 0) WriteWhatIsLeft(false);
         });
         Run::Paused().Subscribe([this](bool paused) {
-            if (paused) WriteWhatIsLeft();
+            if (paused) WriteWhatIsLeft(false);
         });
-        Scenes::Loading().Subscribe([this](const std::string&) { WriteWhatIsLeft(); });
+        Scenes::Loading().Subscribe([this](const std::string&) { WriteWhatIsLeft(false); });
         // By then this is gone, but not the disk's thread, which came first.
         Run::AtShutdown([unwritten = _unwritten] { HandOver(unwritten); });
     }
@@ -186,26 +186,27 @@ public:
             const std::scoped_lock lock(_unwritten->mutex);
             _unwritten->files.insert_or_assign(path, std::move(content));
         }
-        WriteWhatIsLeft();
+        WriteWhatIsLeft(true);
     }
 
 private:
-    // A moment after a first failure, and then every few seconds.
+    // What a new write leaves unwritten is tried again a moment later, and then every few seconds.
     static constexpr int FramesBeforeRetry = 20;
     static constexpr int FramesBetweenRetries = 300;
 
-    void WriteWhatIsLeft() {
-        HandOver(_unwritten);
-        const std::scoped_lock lock(_unwritten->mutex);
-        _framesToWait = _unwritten->failing.empty() ? FramesBeforeRetry : FramesBetweenRetries;
+    void WriteWhatIsLeft(bool afterNewContent) {
+        const bool retrying = HandOver(_unwritten) && !afterNewContent;
+        _framesToWait = retrying ? FramesBetweenRetries : FramesBeforeRetry;
     }
 
-    static void HandOver(const std::shared_ptr<Unwritten>& unwritten) {
+    // Whether a write was handed over now: not when there is nothing to write, or one is still to take it.
+    static bool HandOver(const std::shared_ptr<Unwritten>& unwritten) {
         {
             const std::scoped_lock lock(unwritten->mutex);
-            if (unwritten->files.empty() || std::exchange(unwritten->handedOver, true)) return;
+            if (unwritten->files.empty() || std::exchange(unwritten->handedOver, true)) return false;
         }
         Run::State<DataFolder>().disk.Submit([unwritten] { WriteAll(*unwritten); });
+        return true;
     }
 
     std::shared_ptr<Unwritten> _unwritten = std::make_shared<Unwritten>();
