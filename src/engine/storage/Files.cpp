@@ -20,9 +20,6 @@
 #include "engine/scene/Scenes.h"
 
 namespace frelm::Files {
-namespace {
-
-namespace fs = std::filesystem;
 
 class Descriptor {
 public:
@@ -36,11 +33,14 @@ public:
 
     bool IsOpen() const { return _number >= 0; }
     int Number() const { return _number; }
-    int Release() { return std::exchange(_number, -1); }
 
 private:
     int _number;
 };
+
+namespace {
+
+namespace fs = std::filesystem;
 
 struct DataFolder {
     std::string path;
@@ -217,33 +217,22 @@ private:
 
 std::optional<PlainFile> PlainFile::Open(const std::string& path, std::size_t limit) {
     // Opened without waiting, as there may be a pipe with no writer there.
-    Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    auto file = std::make_unique<Descriptor>(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file->IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     struct stat status {};
-    if (!file.IsOpen() || fstat(file.Number(), &status) != 0)
+    if (!file->IsOpen() || fstat(file->Number(), &status) != 0)
         throw DataError(fmt::format("cannot be read: {}", std::strerror(errno)));
     if (!S_ISREG(status.st_mode)) throw DataError("is not a plain file");
     if (static_cast<std::uintmax_t>(status.st_size) > limit)
         throw DataError(fmt::format("is {} bytes, far more than the game writes", status.st_size));
-    return PlainFile(file.Release(), static_cast<std::size_t>(status.st_size), limit);
+    return PlainFile(std::move(file), static_cast<std::size_t>(status.st_size), limit);
 }
 
-PlainFile::PlainFile(PlainFile&& other) noexcept
-    : _number(std::exchange(other._number, -1)), _size(other._size), _limit(other._limit) {}
-
-PlainFile& PlainFile::operator=(PlainFile&& other) noexcept {
-    if (this != &other) {
-        if (_number >= 0) close(_number);
-        _number = std::exchange(other._number, -1);
-        _size = other._size;
-        _limit = other._limit;
-    }
-    return *this;
-}
-
-PlainFile::~PlainFile() {
-    if (_number >= 0) close(_number);
-}
+PlainFile::PlainFile(std::unique_ptr<Descriptor> file, std::size_t size, std::size_t limit)
+    : _file(std::move(file)), _size(size), _limit(limit) {}
+PlainFile::PlainFile(PlainFile&&) noexcept = default;
+PlainFile& PlainFile::operator=(PlainFile&&) noexcept = default;
+PlainFile::~PlainFile() = default;
 
 std::string PlainFile::Read(std::size_t from, std::size_t to) const {
     std::string content(to > from ? to - from : 0, '\0');
@@ -254,7 +243,7 @@ std::string PlainFile::Read(std::size_t from, std::size_t to) const {
 std::size_t PlainFile::Read(std::size_t from, char* into, std::size_t count) const {
     std::size_t filled = 0;
     while (filled < count) {
-        const ssize_t read = pread(_number, into + filled, count - filled, static_cast<off_t>(from + filled));
+        const ssize_t read = pread(_file->Number(), into + filled, count - filled, static_cast<off_t>(from + filled));
         if (read == 0) break;
         if (read < 0 && errno != EINTR) throw DataError(fmt::format("cannot be read: {}", std::strerror(errno)));
         if (read > 0) filled += static_cast<std::size_t>(read);
@@ -266,7 +255,8 @@ std::string PlainFile::ReadAll() const {
     std::string content;
     content.reserve(_size);
     char buffer[1 << 16];
-    for (ssize_t count = 0; (count = pread(_number, buffer, sizeof buffer, static_cast<off_t>(content.size()))) != 0;) {
+    for (ssize_t count = 0;
+         (count = pread(_file->Number(), buffer, sizeof buffer, static_cast<off_t>(content.size()))) != 0;) {
         if (count < 0 && errno != EINTR) throw DataError(fmt::format("cannot be read: {}", std::strerror(errno)));
         if (count > 0) content.append(buffer, static_cast<std::size_t>(count));
         // The size that the folder gives can be wrong, so the bytes are counted too.

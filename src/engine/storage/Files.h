@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace frelm::Files {
 // larger one is damaged, and reading it whole to find that out would take a long moment and much memory; so none is
 // written either.
 constexpr std::size_t LargestDataFile = 16 << 20;
+
+// An open file, closed with it.
+class Descriptor;
 
 // A plain file, or a link to one, open for reading. Another kind of file, as a pipe with no writer or a device, is
 // never waited for.
@@ -38,9 +42,9 @@ public:
     std::string ReadAll() const;
 
 private:
-    PlainFile(int number, std::size_t size, std::size_t limit) : _number(number), _size(size), _limit(limit) {}
+    PlainFile(std::unique_ptr<Descriptor> file, std::size_t size, std::size_t limit);
 
-    int _number;
+    std::unique_ptr<Descriptor> _file;
     std::size_t _size;
     std::size_t _limit;
 };
