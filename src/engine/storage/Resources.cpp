@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 
 #include <fmt/core.h>
 #include <sys/stat.h>
