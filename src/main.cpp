@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     try {
         const auto size = std::exchange(options.size, std::nullopt);
         Launch(options);  // first, so that a run that cannot start flashes no window
-        Window::Open("Frelm", "icons/frelm.svg", size);
+        Window::Open("Frelm", GameIcon, size);
         Window::RunUntilClosed(Audio::OpenDevice);
     } catch (const std::exception& error) {
         fmt::print(stderr, "frelm: {}\n", error.what());

@@ -1,8 +1,6 @@
 #include "scenes/Launch.h"
 
-#include <algorithm>
 #include <exception>
-#include <filesystem>
 #include <random>
 #include <utility>
 
@@ -58,19 +56,11 @@ void BuildLoadingScreen() {
               {.size = {400, 110}, .label = "FRELM", .font = 104});
 }
 
-std::vector<std::string> Drawings(const char* folder) {
-    std::vector<std::string> drawings;
-    for (const auto& entry : std::filesystem::directory_iterator(Resources::Path(folder))) {
-        if (entry.path().extension() == ".svg")
-            drawings.push_back(fmt::format("{}/{}", folder, entry.path().filename().string()));
-    }
-    std::ranges::sort(drawings);
-    return drawings;
-}
-
-// Each of them whole, the workers sharing them out. Throws for the first damaged one by name.
+// The flag of each country that can be drawn, whole, the workers sharing them out. Throws for the first that is
+// missing or damaged by name.
 void CheckFlags() {
-    const std::vector<std::string> flags = Drawings("flags");
+    std::vector<std::string> flags;
+    for (const CountryData& country : CountriesDataStorage::Load().Countries) flags.push_back(FlagAsset(country.Code));
     std::vector<std::exception_ptr> problems(flags.size());
     std::vector<Job> checks;
     for (std::size_t i = 0; i < flags.size(); ++i) {
@@ -101,7 +91,10 @@ std::vector<Planet> CheckAssets() {
     LoadSettingsAsset<AnalyticsSettings>("TKSettings/AnalyticsSettings");
     Zarquen::Ads::Mediation::AdsMediationSettings<Zarquen::Ads::Mediation::AdMobSettings>::Get();
     LocalStore().Find("");
-    for (const std::string& icon : Drawings("icons")) Sprite::CheckAsset(icon);
+    // The icons are named all over the game; its own comes first, so that a folder that has lost its drawings says
+    // so.
+    Sprite::CheckAsset(GameIcon);
+    for (const std::string& icon : Resources::List("icons", ".svg")) Sprite::CheckAsset(icon);
     std::vector<Planet> planets = Planet::LoadAll();
     for (Planet& planet : planets) {
         for (const Planet::PlanetObject* world : planet.Worlds()) world->CheckData();

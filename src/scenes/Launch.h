@@ -22,6 +22,9 @@ std::optional<int> ReadCommandLine(int argc, char** argv, const std::string& des
 // "540x960". Throws DataError for anything else, and for a size that no window could have.
 Vec2 ParseSize(const std::string& text);
 
+// The drawing that the window shows as the game's.
+constexpr const char* GameIcon = "icons/frelm.svg";
+
 // Begins a run: its first frame loads the boot scene. Throws when the data folder or an asset cannot be used.
 void Launch(const LaunchOptions& options);
 

@@ -34,16 +34,7 @@ public:
             fs::create_hard_link(Programs() / program, Root() / "bin" / program, notTheSameDisk);
             if (notTheSameDisk) fs::copy_file(Programs() / program, Root() / "bin" / program);
         }
-        const fs::path assets = Resources::Path("");
-        fs::create_directories(Assets());
-        for (const auto& entry : fs::recursive_directory_iterator(assets)) {
-            const fs::path copy = Assets() / fs::relative(entry.path(), assets);
-            if (entry.is_directory()) {
-                fs::create_directories(copy);
-            } else {
-                fs::create_symlink(entry.path(), copy);
-            }
-        }
+        LinkTo("");
     }
     fs::path Root() const { return _root.path; }
     fs::path Assets() const { return Root() / "share/frelm"; }
@@ -51,13 +42,14 @@ public:
     void Replace(const std::string& name, const std::string& content) const {
         Replace(name, [&content](const fs::path& path) { std::ofstream(path, std::ios::binary) << content; });
     }
+    // An asset, or a folder of them with all that it holds.
     void Replace(const std::string& name, const std::function<void(const fs::path&)>& make) const {
-        fs::remove(Assets() / name);
+        fs::remove_all(Assets() / name);
         make(Assets() / name);
     }
     void Restore(const std::string& name) const {
-        fs::remove(Assets() / name);
-        fs::create_symlink(Resources::Path(name), Assets() / name);
+        fs::remove_all(Assets() / name);
+        LinkTo(name);
     }
 
     struct Outcome {
@@ -85,6 +77,21 @@ public:
     }
 
 private:
+    // Folders are made anew, and each file in them leads to the real one.
+    void LinkTo(const std::string& name) const {
+        const fs::path real = Resources::Path(name);
+        if (!fs::is_directory(real)) return fs::create_symlink(real, Assets() / name);
+        fs::create_directories(Assets() / name);
+        for (const auto& entry : fs::recursive_directory_iterator(real)) {
+            const fs::path copy = Assets() / name / fs::relative(entry.path(), real);
+            if (entry.is_directory()) {
+                fs::create_directories(copy);
+            } else {
+                fs::create_symlink(entry.path(), copy);
+            }
+        }
+    }
+
     // Removed also when the copy could not be finished.
     struct Folder {
         Folder() : path((Programs().parent_path() / ".damaged-assets-XXXXXX").string()) {
@@ -128,17 +135,20 @@ struct Asset {
     bool nul = false;  // that must hold no NUL byte, which a reader could take for its end
     // A world's points: only that the file is whole is seen at the start, the numbers when the world is chosen.
     bool world = false;
-    bool kinds = false;  // to be replaced also by what is no plain file
+    bool kinds = false;   // to be replaced also by what is no plain file
+    bool folder = false;  // whose folder is to be replaced by what is none, and emptied
 };
 
-// A damage, and what the one line must say of it besides the asset's name.
+// A damage, and what the one line must say of it besides the asset's name. One that is done to the asset's folder says
+// what the line holds right after the folder's name, in place of the asset's.
 struct Kind {
     const char* name;
     std::function<void(const fs::path&)> make;
     std::string problem;
+    const char* afterFolder = nullptr;
 };
 
-// What is no plain file, or is too large to be read.
+// What is no plain file, or is too large to be read, and a folder that is none or holds nothing.
 const Kind OtherKinds[] = {
     {"a pipe with no writer", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
      "is not a plain file"},
@@ -149,7 +159,19 @@ const Kind OtherKinds[] = {
          std::ofstream{path};
          fs::resize_file(path, Files::LargestDataFile + 1);
      },
-     fmt::format("is {} bytes, far more than the game writes", Files::LargestDataFile + 1)},
+     fmt::format("is {} bytes, larger than any asset of the game", Files::LargestDataFile + 1)},
+    {"a link to nothing", [](const fs::path& path) { fs::create_symlink(path.string() + "-gone", path); },
+     "is a link to nothing"},
+};
+const Kind FolderKinds[] = {
+    {"its folder a pipe with no writer", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+     "not a folder", ", which is a named pipe, not a folder"},
+    {"its folder a plain file", [](const fs::path& path) { std::ofstream(path) << "{}"; }, "not a folder",
+     ", which is a plain file, not a folder"},
+    {"its folder a link to nothing", [](const fs::path& path) { fs::create_symlink(path.string() + "-gone", path); },
+     "not a folder", ", which is a link to nothing, not a folder"},
+    // What is then missing is what the game needs first, which need not be the asset itself.
+    {"its folder emptied", [](const fs::path& path) { fs::create_directory(path); }, " is missing", "/"},
 };
 
 class DamagedAssetsTest : public testing::TestWithParam<Asset> {
@@ -175,44 +197,56 @@ TEST_P(DamagedAssetsTest, StopsBothProgramsAtTheStartWithOneLineThatNamesIt) {
     }
     // A hang shows as the status of the timeout, 124.
     if (asset.kinds) kinds.insert(kinds.end(), std::begin(OtherKinds), std::end(OtherKinds));
+    // Last, as each takes the asset with it.
+    const std::string folder = fs::path(asset.name).parent_path();
+    if (asset.folder) kinds.insert(kinds.end(), std::begin(FolderKinds), std::end(FolderKinds));
 
     for (const Kind& kind : kinds) {
-        installation.Replace(asset.name, kind.make);
+        installation.Replace(kind.afterFolder ? folder : asset.name, kind.make);
         for (const std::string program : {"frelm-playtest", "frelm"}) {
             if (asset.shader && program != "frelm") continue;
             SCOPED_TRACE(fmt::format("{} {}", program, kind.name));
             const auto outcome = installation.Run(program);
             EXPECT_EQ(outcome.status, 1);
             EXPECT_EQ(outcome.answers, "") << "it got as far as a command";
+            const std::string named = kind.afterFolder ? fmt::format("/{}{}", folder, kind.afterFolder) : asset.name;
             EXPECT_THAT(outcome.plainLines, testing::ElementsAre(testing::AllOf(testing::StartsWith(program + ": "),
-                                                                                testing::HasSubstr(asset.name),
+                                                                                testing::HasSubstr(named),
                                                                                 testing::HasSubstr(kind.problem))));
         }
     }
-    installation.Restore(asset.name);
+    installation.Restore(asset.folder ? folder : asset.name);
     EXPECT_EQ(installation.Run("frelm-playtest").status, 0);
 }
 
-// In the world that Play chooses, or in a flag, which only a match draws. The match never begins, and what the run
-// stored is kept.
+// In the world that Play chooses, or in a flag, which only a match draws; or a flag that a country needs is not there.
+// The match never begins, and what the run stored is kept.
 TEST(DamagedAssetsLateTest, StopThePlayBeforeTheMatchWithOneLineThatNamesThem) {
     const Installation installation;
     const auto withNul = [](const std::string& text) { return text.substr(0, 99) + '\0' + text.substr(99); };
     const auto emptied = [](const std::string&) { return std::string(); };
     const auto cutShort = [](const std::string& text) { return text.substr(0, text.size() / 2); };
-    const std::tuple<std::string, std::function<std::string(const std::string&)>, std::string> damages[] = {
-        {"PlanetDatas/Frelm.txt", WithAbsurdNumbers, "/PlanetPoints/0/worldPosition3D/x is beyond all measure"},
-        {"flags/fr.svg", WithAbsurdNumbers, "the height of a <svg> is beyond all measure"},
-        {"flags/fr.svg", withNul, "holds a NUL byte at byte 99"},
-        {"flags/fr.svg", emptied, "is not a whole drawing: No document element found at byte 0"},
-        {"flags/fr.svg", cutShort, "is not a whole drawing: "},
-    };
+    const auto removed = [](const std::string&) { return std::optional<std::string>(); };
+    const std::string flag = "flags/fr.svg";
+    const std::tuple<std::string, std::function<std::optional<std::string>(const std::string&)>, std::string>
+        damages[] = {
+            {"PlanetDatas/Frelm.txt", WithAbsurdNumbers,
+             "PlanetDatas/Frelm.txt: /PlanetPoints/0/worldPosition3D/x is beyond all measure"},
+            {flag, WithAbsurdNumbers, flag + ": the height of a <svg> is beyond all measure"},
+            {flag, withNul, flag + ": holds a NUL byte at byte 99"},
+            {flag, emptied, flag + ": is not a whole drawing: No document element found at byte 0"},
+            {flag, cutShort, flag + ": is not a whole drawing: "},
+            {flag, removed, fmt::format("the asset {} is missing", (installation.Assets() / flag).string())},
+        };
     for (const auto& [name, damage, problem] : damages) {
         SCOPED_TRACE(problem);
-        installation.Replace(name, damage(Resources::Text(name)));
+        const std::optional<std::string> damaged = damage(Resources::Text(name));
+        installation.Replace(name, [&damaged](const fs::path& path) {
+            if (damaged) std::ofstream(path, std::ios::binary) << *damaged;
+        });
         const auto outcome = installation.Run("frelm-playtest", "wait play\npress play\nstate\n");
         EXPECT_EQ(outcome.status, 1);
-        EXPECT_THAT(outcome.answers, testing::HasSubstr(fmt::format("{{\"error\":\"{}: {}", name, problem)));
+        EXPECT_THAT(outcome.answers, testing::HasSubstr(fmt::format("{{\"error\":\"{}", problem)));
         EXPECT_THAT(outcome.answers, testing::Not(testing::HasSubstr("\"Game\"")));
         EXPECT_THAT(outcome.plainLines, testing::ElementsAre(testing::HasSubstr(name)));
         EXPECT_TRUE(fs::exists(installation.Root() / "data/preferences.json"));
@@ -234,22 +268,24 @@ TEST(DamagedAssetsLateTest, AWorldAmidBlanksIsWhole) {
 // sounds.json is not here: the build makes the sounds from it.
 INSTANTIATE_TEST_SUITE_P(
     EachAsset, DamagedAssetsTest,
-    testing::Values(Asset{.name = "tuning.json", .kinds = true}, Asset{"planets.json"}, Asset{"skins.json"},
-                    Asset{"models.json"}, Asset{"achievements.json"}, Asset{"leaderboard.json"},
-                    Asset{"phrases.json", false}, Asset{"bot-names.json", false}, Asset{"ZarquenSettings.json", false},
-                    Asset{"flags/iso_3166-1.json"}, Asset{"TKSettings/AdMobSettings.json", false},
-                    Asset{"TKSettings/AnalyticsSettings.json"}, Asset{"TKSettings/HouseAds.json", false},
-                    Asset{"TKSettings/MediationSettings.json", false}, Asset{"TKSettings/Products.json"},
-                    Asset{"shapes/circle.txt"}, Asset{"shapes/cloud.txt"}, Asset{"shapes/flower.txt"},
-                    Asset{"shapes/heart.txt"}, Asset{"shapes/hexagon.txt"}, Asset{"shapes/pebble.txt"},
-                    Asset{"shapes/puddle.txt"}, Asset{"shapes/square.txt"}, Asset{"shapes/star.txt"},
-                    Asset{.name = "PlanetDatas/Frelm.txt", .world = true},
-                    Asset{.name = "PlanetDatas/Tessel.txt", .world = true, .kinds = true},
-                    Asset{.name = "PlanetDatas/Tessel_sat_0.txt", .world = true},
-                    Asset{"sounds/Coin.pcm", false, false}, Asset{"sounds/GameAmbianceFX.pcm", false, false},
-                    Asset{.name = "fonts/Dosis-ExtraBold.otf", .numbers = false, .kinds = true},
-                    Asset{.name = "icons/coin.svg", .nul = true}, Asset{"shaders/common.glsl", false, true, true},
-                    Asset{"shaders/zone-slab.glsl", false, true, true}, Asset{"shaders/trail.glsl", false, true, true}),
+    testing::Values(
+        Asset{.name = "tuning.json", .kinds = true}, Asset{"planets.json"}, Asset{"skins.json"}, Asset{"models.json"},
+        Asset{"achievements.json"}, Asset{"leaderboard.json"}, Asset{"phrases.json", false},
+        Asset{"bot-names.json", false}, Asset{"ZarquenSettings.json", false},
+        Asset{.name = "flags/iso_3166-1.json", .folder = true}, Asset{"TKSettings/AdMobSettings.json", false},
+        Asset{.name = "TKSettings/AnalyticsSettings.json", .folder = true}, Asset{"TKSettings/HouseAds.json", false},
+        Asset{"TKSettings/MediationSettings.json", false}, Asset{"TKSettings/Products.json"},
+        Asset{.name = "shapes/circle.txt", .folder = true}, Asset{"shapes/cloud.txt"}, Asset{"shapes/flower.txt"},
+        Asset{"shapes/heart.txt"}, Asset{"shapes/hexagon.txt"}, Asset{"shapes/pebble.txt"}, Asset{"shapes/puddle.txt"},
+        Asset{"shapes/square.txt"}, Asset{"shapes/star.txt"}, Asset{.name = "PlanetDatas/Frelm.txt", .world = true},
+        Asset{.name = "PlanetDatas/Tessel.txt", .world = true, .kinds = true, .folder = true},
+        Asset{.name = "PlanetDatas/Tessel_sat_0.txt", .world = true},
+        Asset{.name = "sounds/Coin.pcm", .numbers = false, .text = false, .folder = true},
+        Asset{"sounds/GameAmbianceFX.pcm", false, false},
+        Asset{.name = "fonts/Dosis-ExtraBold.otf", .numbers = false, .kinds = true, .folder = true},
+        Asset{.name = "icons/coin.svg", .nul = true, .folder = true},
+        Asset{.name = "shaders/common.glsl", .numbers = false, .shader = true, .folder = true},
+        Asset{"shaders/zone-slab.glsl", false, true, true}, Asset{"shaders/trail.glsl", false, true, true}),
     [](const testing::TestParamInfo<Asset>& info) {
         std::string name = info.param.name;
         std::ranges::replace_if(

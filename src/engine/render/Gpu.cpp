@@ -265,8 +265,8 @@ void CompileEveryShader() {
     if (common.find_first_not_of(" \t\r\n") == std::string::npos) throw DataError("shaders/common.glsl: is empty");
     for (const auto& [kind, stage] : {std::pair{GL_VERTEX_SHADER, "VERTEX"}, std::pair{GL_FRAGMENT_SHADER, "FRAGMENT"}})
         glDeleteShader(Compile(kind, stage, common + "void main() {}\n", "common"));
-    for (const auto& entry : std::filesystem::directory_iterator(Resources::Path("shaders"))) {
-        if (const std::string name = entry.path().stem(); name != "common") ProgramOf(name);
+    for (const std::string& shader : Resources::List("shaders", ".glsl")) {
+        if (const std::string name = std::filesystem::path(shader).stem(); name != "common") ProgramOf(name);
     }
 }
 

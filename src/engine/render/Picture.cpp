@@ -1,6 +1,8 @@
 #include "engine/render/Picture.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
@@ -13,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gpu.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 
 namespace frelm::Picture {
@@ -161,6 +164,42 @@ GLuint DrawOffscreen(int width, int height) {
     return framebuffer;
 }
 
+// The bytes of a file that is encoded in memory, so that it reaches the disk by the one safe write.
+struct Encoded {
+    std::string bytes;
+    std::size_t at = 0;
+
+    // Null when there is no memory for it. The stream writes here, and is freed with SDL_FreeRW.
+    SDL_RWops* Stream() {
+        SDL_RWops* stream = SDL_AllocRW();
+        if (!stream) return nullptr;
+        stream->hidden.unknown.data1 = this;
+        stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(Of(self).bytes.size()); };
+        stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+            Encoded& encoded = Of(self);
+            const Sint64 from = whence == RW_SEEK_SET   ? 0
+                                : whence == RW_SEEK_CUR ? static_cast<Sint64>(encoded.at)
+                                                        : static_cast<Sint64>(encoded.bytes.size());
+            if (from + offset < 0) return SDL_SetError("cannot seek before the start");
+            encoded.at = static_cast<std::size_t>(from + offset);
+            return from + offset;
+        };
+        stream->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+        stream->write = [](SDL_RWops* self, const void* from, std::size_t size, std::size_t count) {
+            Encoded& encoded = Of(self);
+            const std::size_t length = size * count;
+            if (encoded.bytes.size() < encoded.at + length) encoded.bytes.resize(encoded.at + length);
+            std::memcpy(encoded.bytes.data() + encoded.at, from, length);
+            encoded.at += length;
+            return count;
+        };
+        stream->close = [](SDL_RWops*) { return 0; };
+        return stream;
+    }
+
+    static Encoded& Of(SDL_RWops* stream) { return *static_cast<Encoded*>(stream->hidden.unknown.data1); }
+};
+
 }  // namespace
 
 void Prepare() {
@@ -194,7 +233,11 @@ void SaveScreenshot(const std::string& path) {
         SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32, bitmap.width * 4,
                                            SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) throw DataError("cannot write " + path);
+    Encoded png;
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)> stream(png.Stream(), SDL_FreeRW);
+    if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0 ||
+        !Files::WriteSafely(path, png.bytes))
+        throw DataError("cannot write " + path);
 }
 
 }  // namespace frelm::Picture

@@ -223,8 +223,7 @@ std::optional<PlainFile> PlainFile::Open(const std::string& path, std::size_t li
     if (!file->IsOpen() || fstat(file->Number(), &status) != 0)
         throw DataError(fmt::format("cannot be read: {}", std::strerror(errno)));
     if (!S_ISREG(status.st_mode)) throw DataError("is not a plain file");
-    if (static_cast<std::uintmax_t>(status.st_size) > limit)
-        throw DataError(fmt::format("is {} bytes, far more than the game writes", status.st_size));
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) throw TooLarge(fmt::format("is {} bytes", status.st_size));
     return PlainFile(std::move(file), static_cast<std::size_t>(status.st_size), limit);
 }
 
@@ -260,8 +259,7 @@ std::string PlainFile::ReadAll() const {
         if (count < 0 && errno != EINTR) throw DataError(fmt::format("cannot be read: {}", std::strerror(errno)));
         if (count > 0) content.append(buffer, static_cast<std::size_t>(count));
         // The size that the folder gives can be wrong, so the bytes are counted too.
-        if (content.size() > _limit)
-            throw DataError(fmt::format("is over {} bytes, far more than the game writes", _limit));
+        if (content.size() > _limit) throw TooLarge(fmt::format("is over {} bytes", _limit));
     }
     return content;
 }

@@ -20,12 +20,25 @@ constexpr std::size_t LargestDataFile = 16 << 20;
 // An open file, closed with it.
 class Descriptor;
 
+// A file of more bytes than its reader takes. It says that the game writes none so large, as is true of the data
+// folder; a reader of other files says why with `HowLarge`, which tells only the size.
+class TooLarge : public DataError {
+public:
+    explicit TooLarge(const std::string& howLarge)
+        : DataError(howLarge + ", far more than the game writes"), _howLarge(howLarge) {}
+    const std::string& HowLarge() const { return _howLarge; }
+
+private:
+    std::string _howLarge;
+};
+
 // A plain file, or a link to one, open for reading. Another kind of file, as a pipe with no writer or a device, is
 // never waited for.
 class PlainFile {
 public:
-    // None when there is nothing there. Throws DataError for another kind of file, for one that cannot be read, and for
-    // one of more than `limit` bytes.
+    // None when there is nothing there, also when a part of the path is no folder or a link leads nowhere. Throws
+    // DataError for another kind of file and for one that cannot be read, and TooLarge for one of more than `limit`
+    // bytes.
     static std::optional<PlainFile> Open(const std::string& path, std::size_t limit = LargestDataFile);
     PlainFile(PlainFile&& other) noexcept;
     PlainFile& operator=(PlainFile&& other) noexcept;
@@ -37,8 +50,8 @@ public:
     std::string Read(std::size_t from, std::size_t to) const;
     // The same, into `count` bytes there; says how many it read.
     std::size_t Read(std::size_t from, char* into, std::size_t count) const;
-    // All its bytes. Throws DataError when they cannot be read, and when they are more than the limit, of which no more
-    // is read.
+    // All its bytes. Throws DataError when they cannot be read, and TooLarge when they are more than the limit, of
+    // which no more is read.
     std::string ReadAll() const;
 
 private:

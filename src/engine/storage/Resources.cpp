@@ -1,9 +1,13 @@
 #include "engine/storage/Resources.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "engine/storage/Files.h"
 
@@ -32,11 +36,48 @@ void CheckNumbers(const Json& value) {
     }
 }
 
-DataError Missing(std::string_view name) {
-    return DataError(fmt::format("the asset {} is missing", Path(name)));
+namespace fs = std::filesystem;
+
+// In the words of the line that names it.
+std::string KindOf(const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return "a plain file";
+    if (S_ISDIR(status.st_mode)) return "a folder";
+    if (S_ISFIFO(status.st_mode)) return "a named pipe";
+    if (S_ISSOCK(status.st_mode)) return "a socket";
+    return "a device";
 }
 
+// What stands where nothing could be opened: a part of the way that is no folder, or a link at the end that leads
+// nowhere, or, for `folder`, something else at the end. None when there is simply nothing there.
+std::optional<std::string> Obstacle(const fs::path& path, bool folder) {
+    fs::path way;
+    for (auto part = path.begin(); part != path.end(); ++part) {
+        way /= *part;
+        const bool end = std::next(part) == path.end();
+        struct stat status {};
+        if (stat(way.c_str(), &status) == 0) {
+            if (S_ISDIR(status.st_mode) || (end && !folder)) continue;
+            if (end) return fmt::format("is {}, not a folder", KindOf(status));
+            return fmt::format("lies in {}, which is {}, not a folder", way.string(), KindOf(status));
+        }
+        if (errno != ENOENT || lstat(way.c_str(), &status) != 0) return std::nullopt;
+        if (end) return "is a link to nothing";
+        return fmt::format("lies in {}, which is a link to nothing, not a folder", way.string());
+    }
+    return std::nullopt;
+}
+
+// For an asset that is not there: missing, or, when something is, what it is.
+DataError Missing(std::string_view name, bool folder = false) {
+    const std::string path = Path(name);
+    return DataError(fmt::format("the asset {} {}", path, Obstacle(path, folder).value_or("is missing")));
+}
+
+// No asset comes near the limit, which is the data folder's too.
 DataError Damaged(std::string_view name, const DataError& problem) {
+    if (const auto* tooLarge = dynamic_cast<const Files::TooLarge*>(&problem))
+        return DataError(
+            fmt::format("the asset {} {}, larger than any asset of the game", Path(name), tooLarge->HowLarge()));
     return DataError(fmt::format("the asset {} {}", Path(name), problem.what()));
 }
 
@@ -49,11 +90,14 @@ std::string Path(std::string_view name) {
 }
 
 std::optional<Files::PlainFile> OpenIfThere(std::string_view name, std::size_t limit) {
+    std::optional<Files::PlainFile> file;
     try {
-        return Files::PlainFile::Open(Path(name), limit);
+        file = Files::PlainFile::Open(Path(name), limit);
     } catch (const DataError& problem) {
         throw Damaged(name, problem);
     }
+    if (!file && Obstacle(Path(name), false)) throw Missing(name);
+    return file;
 }
 
 Files::PlainFile Open(std::string_view name) {
@@ -70,6 +114,20 @@ std::optional<std::string> Find(std::string_view name) {
     } catch (const DataError& problem) {
         throw Damaged(name, problem);
     }
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view extension) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(Path(folder), error), end; !error && entry != end; entry.increment(error)) {
+        if (const std::string name = entry->path().filename(); name.ends_with(extension))
+            names.push_back(fmt::format("{}/{}", folder, name));
+    }
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        throw Missing(folder, true);
+    if (error) throw DataError(fmt::format("the asset {} cannot be read: {}", Path(folder), error.message()));
+    std::ranges::sort(names);
+    return names;
 }
 
 std::string Text(std::string_view name) {

@@ -23,14 +23,17 @@ const CountryData* Find(const std::vector<CountryData>& countries, const std::st
 
 }  // namespace
 
+std::string FlagAsset(const std::string& code) {
+    return "flags/" + LowerCase(code) + ".svg";
+}
+
 CountriesDataStorage CountriesDataStorage::Load() {
     CountriesDataStorage storage;
     Resources::Load("flags/iso_3166-1.json", [&storage](const JsonReader& json) {
         for (const JsonReader& entry : json["3166-1"].Items()) {
             const auto code = entry["alpha_2"].As<std::string>();
-            storage.Countries.push_back({.Name = entry["name"].As<std::string>(),
-                                         .Code = code,
-                                         .Flag = Sprite::Asset("flags/" + LowerCase(code) + ".svg")});
+            storage.Countries.push_back(
+                {.Name = entry["name"].As<std::string>(), .Code = code, .Flag = Sprite::Asset(FlagAsset(code))});
         }
     });
     return storage;

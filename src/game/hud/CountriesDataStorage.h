@@ -14,6 +14,9 @@ struct CountryData {
     bool Randomizable = true;
 };
 
+// The drawing of the flag of the country of that code, whatever its case.
+std::string FlagAsset(const std::string& code);
+
 struct CountriesDataStorage {
     std::vector<CountryData> Countries;
 

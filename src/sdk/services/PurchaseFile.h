@@ -6,7 +6,7 @@
 namespace frelm {
 
 // What the player has bought, and the premium state. It is a file of its own, so that it outlasts the preferences.
-// A change is on disk when its call returns.
+// A purchase is on disk when `Add` has returned true.
 class PurchaseFile {
 public:
     static constexpr const char* FileName = "purchases.json";
@@ -20,6 +20,8 @@ public:
     bool Add(const std::string& productId);
 
     bool IsPremium() const { return _premium; }
+    // At once, for the rest of the run; it is also written, but a failed write is only logged. The store records the
+    // no-ads product by `Add` before it is granted, and the next start makes the owner of that product premium again.
     void EnablePremium();
 
 private:

@@ -206,5 +206,25 @@ TEST_F(PictureTest, ParticlesShowAndFadeWithoutTouchingTheGamesChance) {
     EXPECT_EQ(Random::Stream().Bits(), next);
 }
 
+// Written as every file is: an old one stays whole when a new one cannot be written, and that is said.
+TEST_F(PictureTest, AScreenshotIsAWholePngOrTheOldFile) {
+    Tile(0, Green);
+    const std::string path = folder.Path() + "/shot.png";
+    Picture::SaveScreenshot(path);
+    const std::string png = Files::Read(path).value_or("");
+    const std::string signature = "\x89PNG\r\n\x1a\n", header = "IHDR", end = "IEND\xae\x42\x60\x82";
+    ASSERT_TRUE(png.starts_with(signature) && png.ends_with(end)) << png.size() << " bytes";
+    EXPECT_EQ(png.substr(signature.size() + 4, 12), header + std::string("\0\0\0\x64\0\0\0\x64", 8)) << "100 by 100";
+
+    Tile(0, Red, 5);
+    for (const auto step : {Files::WriteStep::Create, Files::WriteStep::Flush, Files::WriteStep::Rename}) {
+        Files::SimulateFaults([step](Files::WriteStep now) { return now == step; });
+        EXPECT_THROW(Picture::SaveScreenshot(path), DataError);
+    }
+    Files::SimulateFaults(nullptr);
+    EXPECT_EQ(Files::Read(path), png);
+    EXPECT_EQ(log.Count("Could not write " + path), 3);
+}
+
 }  // namespace
 }  // namespace frelm
