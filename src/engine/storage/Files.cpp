@@ -44,13 +44,25 @@ namespace fs = std::filesystem;
 
 struct DataFolder {
     std::string path;
-    dev_t device = 0;  // of the folder itself, which a link may reach by another path
-    ino_t inode = 0;
     std::optional<Descriptor> lock;
-    std::mutex namesMutex;
-    std::set<std::string> names;  // of the files that the game has used in it this run
     WorkQueue disk{1};
 };
+
+// What any thread may ask of the open data folder: which one it is, by the folder itself, which a link may reach by
+// another path, and the names of the files that the game has used in it. It outlives the run, as the disk's thread
+// still writes after it.
+struct OwnFiles {
+    std::mutex mutex;
+    bool open = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::set<std::string> names;
+};
+
+OwnFiles& Own() {
+    static auto& own = *std::make_unique<OwnFiles>().release();
+    return own;
+}
 
 // A name that no file of the data folder can have, as it is hidden, and a number of 16 hex digits.
 constexpr std::string_view ScratchPrefix = ".scratch-";
@@ -112,20 +124,21 @@ fs::path FolderOf(const fs::path& file) {
 }
 
 bool IsDataFolder(const fs::path& path) {
-    const DataFolder& folder = Run::State<DataFolder>();
     struct stat status {};
-    return !folder.path.empty() && stat(path.c_str(), &status) == 0 && status.st_dev == folder.device &&
-           status.st_ino == folder.inode;
+    if (stat(path.c_str(), &status) != 0) return false;
+    OwnFiles& own = Own();
+    const std::scoped_lock lock(own.mutex);
+    return own.open && status.st_dev == own.device && status.st_ino == own.inode;
 }
 
 // Whether the file is one of the data folder's that the game uses itself: the lock, a scratch file, or a file that it
 // has read or written this run.
 bool IsOwnFile(const fs::path& file) {
     if (!IsDataFolder(FolderOf(file))) return false;
-    DataFolder& folder = Run::State<DataFolder>();
     const std::string name = file.filename();
-    const std::scoped_lock lock(folder.namesMutex);
-    return name.starts_with('.') || folder.names.contains(name);
+    OwnFiles& own = Own();
+    const std::scoped_lock lock(own.mutex);
+    return name.starts_with('.') || own.names.contains(name);
 }
 
 // Where a link of the data folder leads, when that is another of the game's own files, which it would overwrite.
@@ -210,9 +223,9 @@ void LookAtLinks(const std::string& path) {
     for (const fs::path& folder : folders) ClearScratch(folder);
 }
 
-// The file that a write replaces: the one that the data folder's link leads to, when it is a plain file or there is
-// none there yet. Anything else in the way, a link that goes round in a circle among them, is replaced itself, and so
-// is a link to another of the game's own files, which is set aside first.
+// The file that a write replaces: the one that the data folder's link leads to, unless something other than a plain
+// file is there. That, a link that goes round in a circle among them, is replaced itself, and so is a link to another
+// of the game's own files, which is set aside first.
 fs::path Target(const std::string& path) {
     const auto end = LinkEnd(path);
     if (!end || *end == path) return path;
@@ -221,9 +234,8 @@ fs::path Target(const std::string& path) {
         return path;
     }
     struct stat status {};
-    if (lstat(end->c_str(), &status) == 0 ? S_ISREG(status.st_mode) : errno == ENOENT || errno == ENOTDIR)
-        return Shown(*end);
-    return path;
+    if (lstat(end->c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return path;
+    return Shown(*end);
 }
 
 // Replaces the file through a scratch file beside it: 0, or the error that stopped it.
@@ -487,10 +499,14 @@ void OpenDataFolder(std::string path) {
     if (flock(folder.lock->Number(), LOCK_EX | LOCK_NB) != 0) {
         throw DataError(fmt::format("another copy of the game is using the data folder {}", path));
     }
-    struct stat status {};
-    stat(path.c_str(), &status);
-    folder.device = status.st_dev;
-    folder.inode = status.st_ino;
+    if (struct stat status{}; stat(path.c_str(), &status) == 0) {
+        OwnFiles& own = Own();
+        const std::scoped_lock lock(own.mutex);
+        own.open = true;
+        own.device = status.st_dev;
+        own.inode = status.st_ino;
+        own.names.clear();
+    }
     folder.path = path;
     ClearScratch(path);
     LookAtLinks(path);
@@ -504,13 +520,14 @@ bool IsPlainName(std::string_view name) {
 
 std::string DataPath(std::string_view name) {
     if (!IsPlainName(name)) throw DataError(fmt::format("'{}' is not a plain file name", name));
-    DataFolder& folder = Run::State<DataFolder>();
-    if (folder.path.empty()) throw std::logic_error("no data folder is open");
+    const std::string& folder = Run::State<DataFolder>().path;
+    if (folder.empty()) throw std::logic_error("no data folder is open");
     {
-        const std::scoped_lock lock(folder.namesMutex);
-        folder.names.emplace(name);
+        OwnFiles& own = Own();
+        const std::scoped_lock lock(own.mutex);
+        own.names.emplace(name);
     }
-    return fs::path(folder.path) / name;
+    return fs::path(folder) / name;
 }
 
 std::optional<std::string> LoadText(std::string_view name) {

@@ -29,6 +29,7 @@ protected:
     ~StorageTest() override {
         Files::WaitForBackground();
         Files::SimulateFaults(nullptr);
+        Files::SimulateReadOnly("");
     }
 
     static std::string StoredPreferences() {
