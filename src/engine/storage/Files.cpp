@@ -156,6 +156,13 @@ std::string AsidePath(const std::string& path) {
     return aside;
 }
 
+// Whether the name is one that `AsidePath` gives.
+bool IsAsideName(std::string_view name) {
+    const std::size_t at = name.rfind(".damaged");
+    return at != std::string_view::npos &&
+           name.find_first_not_of("0123456789", at + std::string_view(".damaged").size()) == std::string_view::npos;
+}
+
 // Renames the entry itself, a link as a link.
 bool RenameAside(const std::string& path, std::string& aside) {
     aside = AsidePath(path);
@@ -206,12 +213,12 @@ void ClearScratch(const fs::path& folder) {
 }
 
 // Clears what a crash left beside the files that the folder's links lead to, and sets aside each link to the lock or
-// a scratch file, which a write would replace.
+// a scratch file, which a write would replace. Links that are kept aside already are left as they are.
 void LookAtLinks(const std::string& path) {
     std::set<fs::path> folders;
     std::error_code ignored;
     for (fs::directory_iterator entry(path, ignored), end; entry != end; entry.increment(ignored)) {
-        if (!entry->is_symlink(ignored)) continue;
+        if (!entry->is_symlink(ignored) || IsAsideName(entry->path().filename().string())) continue;
         const auto linkEnd = LinkEnd(entry->path());
         if (!linkEnd) continue;
         if (IsOwnFile(*linkEnd)) {
