@@ -324,6 +324,9 @@ TEST_F(StorageTest, ALinkToAnotherOfTheGamesOwnFilesIsDamaged) {
     for (const char* name : {"analytics.jsonl", "record", "progress"})
         EXPECT_TRUE(fs::is_symlink(Files::DataPath(name) + ".damaged")) << name;
     EXPECT_EQ(log.Problems().size(), 3);
+    log.Clear();
+    Restart();
+    EXPECT_THAT(log.Problems(), testing::IsEmpty()) << "what is kept aside stays as it is";
 }
 
 // The game reads a file only up to a size, so it writes none larger: the last good one stays, and is read at the next
