@@ -143,7 +143,7 @@ bool IsOwnFile(const fs::path& file) {
 
 // Where a link of the data folder leads, when that is another of the game's own files, which it would overwrite.
 std::optional<fs::path> OwnFileLinkedTo(const std::string& path) {
-    const auto end = LinkEnd(path);
+    auto end = LinkEnd(path);
     if (end && *end != path && IsOwnFile(*end)) return end;
     return std::nullopt;
 }

@@ -187,7 +187,7 @@ TEST_F(StorageTest, AFileThatIsALinkIsWrittenWhereItLeads) {
 // there yet, and otherwise in the link's place, which one line tells. A purchase is kept as the preferences are.
 TEST_F(StorageTest, ALinkKeepsTheProgressWhereverItLeads) {
     const Files::TemporaryFolder elsewhere;
-    const std::string place = elsewhere.Path();
+    const std::string& place = elsewhere.Path();
     ASSERT_TRUE(Files::WriteSafely(place + "/file", ""));
     struct Case {
         const char* kind;
