@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <regex>
 
+#include <gmock/gmock.h>
+
 #include "support/GameTest.h"
 
 namespace frelm {
@@ -62,6 +64,46 @@ TEST_P(DamagedFilesTest, IsNamedInTheLogAndKeptAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedFilesTest,
                          testing::Values("preferences.json", "purchases.json", "Frelm", "remote.json"));
+
+class DamagedLinkedFilesTest : public DamagedFilesTest {};
+
+// The player's own file, which the link leads to, is the one kept aside, beside itself; the link stays, and leads to
+// what the game writes next.
+TEST_P(DamagedLinkedFilesTest, IsKeptBesideTheFileThatTheLinkLeadsTo) {
+    Start(R"({"DifficultyConfig": {"BotCount": 0}})");
+    Play("press noAds.bar; press store.confirm");
+    StartMatch();
+    Play("key M; wait freeSkin.refuse");
+    game.reset();
+
+    const std::string name = GetParam();
+    const std::string sound = Files::Read(PathOf(name)).value();
+    const std::string target = folder.Path() + "/elsewhere/" + name;
+    fs::create_directory(folder.Path() + "/elsewhere");
+    const std::string damaged = sound.substr(0, sound.size() / 2);
+    ASSERT_TRUE(Files::WriteSafely(target, damaged));
+    fs::remove(PathOf(name));
+    fs::create_symlink(target, PathOf(name));
+    log.Clear();
+    game.emplace(LaunchOptions{.dataDir = folder.Path() + "/data", .config = PathOf("remote.json")});
+    Step(5);
+    while (IsShown("unlock.collect")) Play("press unlock.collect; step 30");
+    if (IsShown("skins.close")) Tap("skins.close");
+    if (name == "purchases.json") Play("press noAds.bar; press store.confirm");
+    StartMatch();
+    game.reset();
+
+    EXPECT_THAT(log.Problems(), testing::ElementsAre(testing::HasSubstr(PathOf(name))));
+    EXPECT_EQ(Files::Read(target + ".damaged"), damaged);
+    EXPECT_TRUE(fs::is_symlink(PathOf(name)));
+    EXPECT_FALSE(Files::Exists(PathOf(name) + ".damaged"));
+    const auto written = Files::Read(target);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_NE(*written, damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, DamagedLinkedFilesTest,
+                         testing::Values("preferences.json", "purchases.json", "Frelm"));
 
 }  // namespace
 }  // namespace frelm

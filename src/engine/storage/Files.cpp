@@ -48,10 +48,31 @@ struct DataFolder {
     WorkQueue disk{1};
 };
 
-// A name that no file of the data folder can have, as it is hidden.
+// What any thread may ask of the open data folder: which one it is, by the folder itself, which a link may reach by
+// another path, and the names of the files that the game has used in it. It outlives the run, as the disk's thread
+// still writes after it.
+struct OwnFiles {
+    std::mutex mutex;
+    bool open = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::set<std::string> names;
+};
+
+OwnFiles& Own() {
+    static auto& own = *std::make_unique<OwnFiles>().release();
+    return own;
+}
+
+// A name that no file of the data folder can have, as it is hidden, and a number of 16 hex digits.
 constexpr std::string_view ScratchPrefix = ".scratch-";
+constexpr std::size_t ScratchDigits = 16;
+
+// Beyond what the system itself follows.
+constexpr int MostLinks = 40;
 
 std::function<bool(WriteStep)> simulatedFaults;
+std::string simulatedReadOnly;
 
 bool Allowed(WriteStep step) {
     if (!simulatedFaults || !simulatedFaults(step)) return true;
@@ -59,7 +80,12 @@ bool Allowed(WriteStep step) {
     return false;
 }
 
-bool WriteAll(const Descriptor& file, std::string_view content) {
+bool IsScratchName(std::string_view name) {
+    return name.size() == ScratchPrefix.size() + ScratchDigits && name.starts_with(ScratchPrefix) &&
+           name.find_first_not_of("0123456789abcdef", ScratchPrefix.size()) == std::string_view::npos;
+}
+
+bool WriteBytes(const Descriptor& file, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = write(file.Number(), content.data(), content.size());
         if (written < 0 && errno != EINTR) return false;
@@ -68,23 +94,107 @@ bool WriteAll(const Descriptor& file, std::string_view content) {
     return true;
 }
 
+// Where the links from `path` end, whether or not anything is there yet: `path` itself when it is no link, and none
+// for links that go round in a circle. A relative link is taken from its own folder, as the system takes it.
+std::optional<fs::path> LinkEnd(const fs::path& path) {
+    fs::path end = path;
+    for (int links = 0; links <= MostLinks; ++links) {
+        std::error_code noLink;
+        const fs::path next = fs::read_symlink(end, noLink);
+        if (noLink) return end;
+        end = next.is_absolute() ? next : end.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// The same path without its links and steps back, as far as there is something there, for a line of the log.
+fs::path Shown(const fs::path& path) {
+    std::error_code error;
+    fs::path shown = fs::weakly_canonical(path, error);
+    return error ? path : shown;
+}
+
+bool IsPlainFileThere(const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+bool IsDataFolder(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return false;
+    OwnFiles& own = Own();
+    const std::scoped_lock lock(own.mutex);
+    return own.open && status.st_dev == own.device && status.st_ino == own.inode;
+}
+
+// Whether the file is one of the data folder's that the game uses itself: the lock, a scratch file, or a file that it
+// has read or written this run.
+bool IsOwnFile(const fs::path& file) {
+    if (!IsDataFolder(FolderOf(file))) return false;
+    const std::string name = file.filename();
+    OwnFiles& own = Own();
+    const std::scoped_lock lock(own.mutex);
+    return name.starts_with('.') || own.names.contains(name);
+}
+
+// Where a link of the data folder leads, when that is another of the game's own files, which it would overwrite.
+std::optional<fs::path> OwnFileLinkedTo(const std::string& path) {
+    auto end = LinkEnd(path);
+    if (end && *end != path && IsOwnFile(*end)) return end;
+    return std::nullopt;
+}
+
 // The first name beside the file that no earlier copy has taken.
 std::string AsidePath(const std::string& path) {
     std::string aside = path + ".damaged";
-    for (int i = 2; Exists(aside); ++i) aside = fmt::format("{}.damaged{}", path, i);
+    std::error_code unknown;  // then the rename says what is wrong
+    for (int i = 2; fs::exists(fs::symlink_status(aside, unknown)); ++i) aside = fmt::format("{}.damaged{}", path, i);
     return aside;
 }
 
+// Whether the name is one that `AsidePath` gives.
+bool IsAsideName(std::string_view name) {
+    const std::size_t at = name.rfind(".damaged");
+    return at != std::string_view::npos &&
+           name.find_first_not_of("0123456789", at + std::string_view(".damaged").size()) == std::string_view::npos;
+}
+
+// Renames the entry itself, a link as a link.
+bool RenameAside(const std::string& path, std::string& aside) {
+    aside = AsidePath(path);
+    return rename(path.c_str(), aside.c_str()) == 0;
+}
+
+// A damaged file that a link leads to is set aside beside itself, so that the link stays as the player made it and
+// leads to the file that the game writes next. Where that folder takes no change, the link is set aside in its place.
 void MoveAside(const std::string& path, std::string_view problem) {
-    const std::string aside = AsidePath(path);
-    const bool moved = rename(path.c_str(), aside.c_str()) == 0;
+    std::string aside;
+    bool moved = false;
+    if (const auto end = LinkEnd(path); end && *end != path && IsPlainFileThere(*end))
+        moved = RenameAside(Shown(*end), aside);
+    if (!moved) moved = RenameAside(path, aside);
     Log::Error("{}: {}; going on without it{}", path, problem, moved ? ", and keeping it as " + aside : "");
+}
+
+void SetLinkAside(const std::string& path, const fs::path& end) {
+    std::string aside;
+    const bool moved = RenameAside(path, aside);
+    Log::Error("{}: is a link to {}, which the game uses itself; going on without it{}", path, Shown(end).string(),
+               moved ? ", and keeping it as " + aside : "");
 }
 
 // A new file in the folder of a name that no other has, or -1. The names of the run go on from a chance beginning, so
 // that one that a crash left behind is not taken again.
 int CreateScratch(const fs::path& folder, std::string& scratch) {
     static std::atomic<std::uint64_t> next = std::uint64_t{std::random_device()()} << 32 | std::random_device()();
+    if (std::error_code error; !simulatedReadOnly.empty() && fs::equivalent(folder, simulatedReadOnly, error)) {
+        errno = EROFS;
+        return -1;
+    }
     for (int tries = 0; tries < 100; ++tries) {
         scratch = folder / fmt::format("{}{:016x}", ScratchPrefix, next++);
         const int file = open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -93,42 +203,93 @@ int CreateScratch(const fs::path& folder, std::string& scratch) {
     return -1;
 }
 
-void ClearScratch(const std::string& folder) {
+// Only the game's own, which nothing else would name so.
+void ClearScratch(const fs::path& folder) {
     std::error_code ignored;
     for (fs::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
-        if (entry->path().filename().string().starts_with(ScratchPrefix)) fs::remove(entry->path(), ignored);
+        if (IsScratchName(entry->path().filename().string()) && !entry->is_directory(ignored))
+            fs::remove(entry->path(), ignored);
     }
 }
 
-// The file that a write replaces: the one that a link leads to, when it leads to a plain file. Anything else in the
-// way, a link that leads nowhere among them, is replaced itself.
+// Clears what a crash left beside the files that the folder's links lead to, and sets aside each link to the lock or
+// a scratch file, which a write would replace. Links that are kept aside already are left as they are.
+void LookAtLinks(const std::string& path) {
+    std::set<fs::path> folders;
+    std::error_code ignored;
+    for (fs::directory_iterator entry(path, ignored), end; entry != end; entry.increment(ignored)) {
+        if (!entry->is_symlink(ignored) || IsAsideName(entry->path().filename().string())) continue;
+        const auto linkEnd = LinkEnd(entry->path());
+        if (!linkEnd) continue;
+        if (IsOwnFile(*linkEnd)) {
+            SetLinkAside(entry->path(), *linkEnd);
+        } else if (const fs::path folder = Shown(FolderOf(*linkEnd)); !IsDataFolder(folder)) {
+            folders.insert(folder);
+        }
+    }
+    for (const fs::path& folder : folders) ClearScratch(folder);
+}
+
+// The file that a write replaces: the one that the data folder's link leads to, unless something other than a plain
+// file is there. That, a link that goes round in a circle among them, is replaced itself, and so is a link to another
+// of the game's own files, which is set aside first.
 fs::path Target(const std::string& path) {
-    struct stat status {};
-    std::error_code error;
-    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) && stat(path.c_str(), &status) == 0 &&
-        S_ISREG(status.st_mode)) {
-        if (fs::path target = fs::canonical(path, error); !error) return target;
+    const auto end = LinkEnd(path);
+    if (!end || *end == path) return path;
+    if (IsOwnFile(*end)) {
+        SetLinkAside(path, *end);
+        return path;
     }
-    return fs::absolute(path);
+    struct stat status {};
+    if (lstat(end->c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return path;
+    return Shown(*end);
 }
 
-// What went wrong, or nothing.
-std::optional<std::string> Write(const std::string& path, std::string_view content) {
-    if (content.size() > LargestDataFile)
-        return fmt::format("it would be {} bytes, more than the game reads back", content.size());
-    const fs::path target = Target(path);
-    const fs::path folder = target.parent_path();
+// Replaces the file through a scratch file beside it: 0, or the error that stopped it.
+int Replace(const fs::path& file, std::string_view content) {
+    const fs::path folder = FolderOf(file);
     std::string scratch;
-    const Descriptor file(CreateScratch(folder, scratch));
-    const bool written = Allowed(WriteStep::Create) && file.IsOpen() && Allowed(WriteStep::Write) &&
-                         WriteAll(file, content) && Allowed(WriteStep::Flush) && fsync(file.Number()) == 0 &&
-                         Allowed(WriteStep::Rename) && rename(scratch.c_str(), target.c_str()) == 0;
+    const Descriptor out(CreateScratch(folder, scratch));
+    const bool written = Allowed(WriteStep::Create) && out.IsOpen() && Allowed(WriteStep::Write) &&
+                         WriteBytes(out, content) && Allowed(WriteStep::Flush) && fsync(out.Number()) == 0 &&
+                         Allowed(WriteStep::Rename) && rename(scratch.c_str(), file.c_str()) == 0;
     if (!written) {
         const int reason = errno;
-        if (file.IsOpen()) unlink(scratch.c_str());
-        return std::strerror(reason);
+        if (out.IsOpen()) unlink(scratch.c_str());
+        return reason;
     }
     fsync(Descriptor(folder, O_RDONLY).Number());  // the rename itself must reach the disk
+    return 0;
+}
+
+// That the place itself cannot take a file, as a full disk might later.
+bool TakesNoFile(int error) {
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOENT || error == ENOTDIR ||
+           error == ELOOP || error == ENAMETOOLONG;
+}
+
+// What kept a file from being written, and which file that was.
+struct Problem {
+    std::string file;
+    std::string reason;
+};
+
+// Writes a file of the data folder, or any other. Where a link leads to a place that takes no file, the progress is
+// worth more than the link: the file takes the link's place in the data folder, which is told once, as it is no link
+// from then on.
+std::optional<Problem> WriteFile(const std::string& path, std::string_view content) {
+    if (content.size() > LargestDataFile)
+        return Problem{path, fmt::format("it would be {} bytes, more than the game reads back", content.size())};
+    const fs::path target = Target(path);
+    const int error = Replace(target, content);
+    if (error == 0) return std::nullopt;
+    if (target == path || !TakesNoFile(error)) return Problem{target, std::strerror(error)};
+    if (const int inPlace = Replace(path, content); inPlace != 0) {
+        return Problem{target,
+                       fmt::format("{}, nor {} in its place: {}", std::strerror(error), path, std::strerror(inPlace))};
+    }
+    Log::Warning("Could not write {}: {}; keeping it as {} in place of the link to it", target.string(),
+                 std::strerror(error), path);
     return std::nullopt;
 }
 
@@ -136,14 +297,20 @@ std::optional<std::string> Write(const std::string& path, std::string_view conte
 // write takes all that there are at that moment, so content that newer content replaces before its turn is never
 // written.
 struct Unwritten {
+    enum class Failure {
+        Failing,  // tried again
+        Refused,  // for its size, and kept as it was
+    };
+
     std::mutex mutex;
     std::map<std::string, std::function<std::string()>> files;
-    std::set<std::string> failing;  // since they were last written
-    bool handedOver = false;        // to a write that has not taken them yet
+    std::map<std::string, Failure> told;  // since the file was last written
+    bool handedOver = false;              // to a write that has not taken them yet
 };
 
-// On the disk's thread.
-void WriteAll(Unwritten& unwritten) {
+// On the disk's thread. Each file stands alone: whatever goes wrong with one, a throw among them, is its own failure.
+void WriteUnwritten(Unwritten& unwritten) {
+    using enum Unwritten::Failure;
     std::map<std::string, std::function<std::string()>> files;
     {
         const std::scoped_lock lock(unwritten.mutex);
@@ -151,19 +318,31 @@ void WriteAll(Unwritten& unwritten) {
         unwritten.handedOver = false;
     }
     for (auto& [path, content] : files) {
-        std::string text = content();
-        const bool tooLarge = text.size() > LargestDataFile;  // and would be so again
-        const auto problem = Write(path, text);
+        std::optional<std::string> text;
+        std::optional<Problem> problem;
+        try {
+            text = content();
+            problem = WriteFile(path, *text);
+        } catch (const std::exception& error) {
+            problem = Problem{path, error.what()};
+        }
+        const bool refused = problem && text && text->size() > LargestDataFile;  // and would be so again
         const std::scoped_lock lock(unwritten.mutex);
+        const auto told = unwritten.told.find(path);
         if (!problem) {
-            if (unwritten.failing.erase(path) > 0) Log::Info("Wrote {} after all", path);
+            if (told != unwritten.told.end() && told->second == Failing) Log::Info("Wrote {} after all", path);
+            if (told != unwritten.told.end()) unwritten.told.erase(told);
             continue;
         }
-        if (unwritten.failing.insert(path).second) {
-            Log::Error("Could not write {}: {}; {}", path, *problem,
-                       tooLarge ? "keeping it as it was" : "trying again until it can be");
+        const auto failure = refused ? Refused : Failing;
+        if (told == unwritten.told.end() || told->second != failure) {
+            Log::Error("Could not write {}: {}; {}", problem->file, problem->reason,
+                       refused ? "keeping it as it was" : "trying again until it can be");
+            unwritten.told.insert_or_assign(path, failure);
         }
-        if (!tooLarge) unwritten.files.try_emplace(path, [text = std::move(text)] { return text; });
+        if (refused) continue;
+        if (text) content = [text = std::move(*text)] { return text; };
+        unwritten.files.try_emplace(path, std::move(content));
     }
 }
 
@@ -171,14 +350,14 @@ class Writer {
 public:
     Writer() {
         Run::On(Run::Phase::Stored).Subscribe([this] {
-            if (--_framesToWait <= 0) WriteWhatIsLeft(false);
+            if (--_framesToWait <= 0) TryAgain();
         });
         Run::Paused().Subscribe([this](bool paused) {
-            if (paused) WriteWhatIsLeft(false);
+            if (paused) TryAgain();
         });
-        Scenes::Loading().Subscribe([this](const std::string&) { WriteWhatIsLeft(false); });
+        Scenes::Loading().Subscribe([this](const std::string&) { TryAgain(); });
         // By then this is gone, but not the disk's thread, which came first.
-        Run::AtShutdown([unwritten = _unwritten] { HandOver(unwritten); });
+        Run::AtShutdown([unwritten = _unwritten] { HandToDisk(unwritten); });
     }
 
     void Write(const std::string& path, std::function<std::string()> content) {
@@ -186,7 +365,8 @@ public:
             const std::scoped_lock lock(_unwritten->mutex);
             _unwritten->files.insert_or_assign(path, std::move(content));
         }
-        WriteWhatIsLeft(true);
+        HandToDisk(_unwritten);
+        _framesToWait = FramesBeforeRetry;
     }
 
 private:
@@ -194,18 +374,16 @@ private:
     static constexpr int FramesBeforeRetry = 20;
     static constexpr int FramesBetweenRetries = 300;
 
-    void WriteWhatIsLeft(bool afterNewContent) {
-        const bool retrying = HandOver(_unwritten) && !afterNewContent;
-        _framesToWait = retrying ? FramesBetweenRetries : FramesBeforeRetry;
-    }
+    void TryAgain() { _framesToWait = HandToDisk(_unwritten) ? FramesBetweenRetries : FramesBeforeRetry; }
 
-    // Whether a write was handed over now: not when there is nothing to write, or one is still to take it.
-    static bool HandOver(const std::shared_ptr<Unwritten>& unwritten) {
+    // Whether a write was handed to the disk's thread now: not when there is nothing to write, or one is still to
+    // take it.
+    static bool HandToDisk(const std::shared_ptr<Unwritten>& unwritten) {
         {
             const std::scoped_lock lock(unwritten->mutex);
             if (unwritten->files.empty() || std::exchange(unwritten->handedOver, true)) return false;
         }
-        Run::State<DataFolder>().disk.Submit([unwritten] { WriteAll(*unwritten); });
+        Run::State<DataFolder>().disk.Submit([unwritten] { WriteUnwritten(*unwritten); });
         return true;
     }
 
@@ -283,8 +461,13 @@ bool Exists(const std::string& path) {
 }
 
 bool WriteSafely(const std::string& path, std::string_view content) {
-    const auto problem = Write(path, content);
-    if (problem) Log::Error("Could not write {}: {}", path, *problem);
+    std::optional<Problem> problem;
+    try {
+        problem = WriteFile(path, content);
+    } catch (const std::exception& error) {
+        problem = Problem{path, error.what()};
+    }
+    if (problem) Log::Error("Could not write {}: {}", problem->file, problem->reason);
     return !problem;
 }
 
@@ -294,6 +477,10 @@ void WriteInBackground(const std::string& path, std::function<std::string()> con
 
 void SimulateFaults(std::function<bool(WriteStep)> fails) {
     simulatedFaults = std::move(fails);
+}
+
+void SimulateReadOnly(std::string folder) {
+    simulatedReadOnly = std::move(folder);
 }
 
 std::string UserFolder(const char* variable, std::string_view fallback) {
@@ -317,8 +504,17 @@ void OpenDataFolder(std::string path) {
     if (flock(folder.lock->Number(), LOCK_EX | LOCK_NB) != 0) {
         throw DataError(fmt::format("another copy of the game is using the data folder {}", path));
     }
+    if (struct stat status{}; stat(path.c_str(), &status) == 0) {
+        OwnFiles& own = Own();
+        const std::scoped_lock lock(own.mutex);
+        own.open = true;
+        own.device = status.st_dev;
+        own.inode = status.st_ino;
+        own.names.clear();
+    }
+    folder.path = path;
     ClearScratch(path);
-    folder.path = std::move(path);
+    LookAtLinks(path);
     Run::State<Writer>();  // after the disk's thread, which must outlive it
 }
 
@@ -331,11 +527,20 @@ std::string DataPath(std::string_view name) {
     if (!IsPlainName(name)) throw DataError(fmt::format("'{}' is not a plain file name", name));
     const std::string& folder = Run::State<DataFolder>().path;
     if (folder.empty()) throw std::logic_error("no data folder is open");
+    {
+        OwnFiles& own = Own();
+        const std::scoped_lock lock(own.mutex);
+        own.names.emplace(name);
+    }
     return fs::path(folder) / name;
 }
 
 std::optional<std::string> LoadText(std::string_view name) {
     const std::string path = DataPath(name);
+    if (const auto ownFile = OwnFileLinkedTo(path)) {
+        SetLinkAside(path, *ownFile);
+        return std::nullopt;
+    }
     try {
         return ReadPlain(path);
     } catch (const DataError& error) {
@@ -359,7 +564,16 @@ bool Load(std::string_view name, const std::function<void(const JsonReader&)>& r
 }
 
 bool KeepCopyAside(const std::string& path, std::string_view content) {
-    const std::string aside = AsidePath(path);
+    // Beside the file that a link leads to, as a damaged one would be, unless that folder takes no file.
+    std::string aside;
+    if (const auto end = LinkEnd(path); end && *end != path && IsPlainFileThere(*end)) {
+        aside = AsidePath(Shown(*end));
+        if (!WriteFile(aside, content)) {
+            Log::Info("{}: keeping it as it was as {}", path, aside);
+            return true;
+        }
+    }
+    aside = AsidePath(path);
     if (!WriteSafely(aside, content)) {
         Log::Error("{}: could not keep a copy as {}", path, aside);
         return false;

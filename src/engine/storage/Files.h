@@ -70,23 +70,30 @@ bool Exists(const std::string& path);
 
 // The one way a file is written: scratch file, flush to disk, rename. After a failure, which is logged, or a crash at
 // any moment, the file is the old one or the new one. The scratch file lies beside it, under a hidden name of its
-// own, which no other file can take from it; for a link to a plain file, beside the file that it leads to, which is
-// the one replaced. Content that no reader would take back, larger than `LargestDataFile`, is refused. Any thread.
+// own, which no other file can take from it. For a link, it lies beside the file that the link leads to, which is the
+// one replaced, or made when its folder is there. Where that place takes no file, as a folder that cannot be written
+// or a read-only disk, the file takes the link's place, and a line says so. A link to another of the game's own files
+// in the data folder is set aside as damaged. Content that no reader would take back, larger than `LargestDataFile`,
+// is refused. Any thread.
 bool WriteSafely(const std::string& path, std::string_view content);
 
 // Writes the file on the disk's thread, after what was handed over before, with what `content` gives there; only the
 // newest content of each file counts. One that could not be written is tried again at the next chance, until it is
 // written or newer content takes its place: the next file handed over, a pause, a scene load, the end of the run, and
-// otherwise a moment later, then every few seconds. A file that starts failing is logged once, and once more when it
-// is written again. Content that is refused for its size is not tried again. All are done when the run has ended.
+// otherwise a moment later, then every few seconds; so is one whose content throws. A file that starts failing is
+// logged once, and once more when it is written again. Content that is refused for its size is not tried again, and
+// is told of once too, apart from a failing disk. All are done when the run has ended.
 void WriteInBackground(const std::string& path, std::function<std::string()> content);
 
 // For tests: the steps for which `fails` answers true go wrong.
 enum class WriteStep { Create, Write, Flush, Rename };
 void SimulateFaults(std::function<bool(WriteStep)> fails);
+// For tests: the folder takes no file, as on a read-only disk; none when empty.
+void SimulateReadOnly(std::string folder);
 
-// Creates and locks the folder for this run, and clears the scratch files that a crash left in it; an empty path means
-// the user's own. Throws when it is unusable or in use, and when its lock is a link, which would lead elsewhere.
+// Creates and locks the folder for this run, and clears the scratch files that a crash left in it and beside the files
+// that its links lead to; an empty path means the user's own. A link there to the lock or a scratch file is set aside
+// as damaged. Throws when it is unusable or in use, and when its lock is a link, which would lead elsewhere.
 void OpenDataFolder(std::string path);
 // Whether the name stays inside a folder that it is joined to.
 bool IsPlainName(std::string_view name);
@@ -97,7 +104,8 @@ std::string UserFolder(const char* variable, std::string_view fallback);
 
 // The bytes of a file of the data folder. None when there is none, and when it is damaged: no plain file, or one that
 // cannot be read or is larger than any that the game writes. That is logged, and the file is moved aside, never
-// overwritten.
+// overwritten; behind a link, beside the file that the link leads to, and the link stays. A link to another of the
+// game's own files in the folder is damaged itself.
 std::optional<std::string> LoadText(std::string_view name);
 // Hands a file of the data folder to `read`, and its bytes to `text` when it is given. False when there is none, and
 // when it is damaged, as for `LoadText` or because `read` says so by throwing DataError.

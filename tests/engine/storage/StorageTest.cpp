@@ -1,6 +1,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include <fcntl.h>
@@ -28,6 +29,7 @@ protected:
     ~StorageTest() override {
         Files::WaitForBackground();
         Files::SimulateFaults(nullptr);
+        Files::SimulateReadOnly("");
     }
 
     static std::string StoredPreferences() {
@@ -35,9 +37,11 @@ protected:
         return Files::Read(Files::DataPath("preferences.json")).value_or("");
     }
 
-    std::vector<std::string> Names() const {
+    std::vector<std::string> Names() const { return NamesIn(folder.Path()); }
+
+    static std::vector<std::string> NamesIn(const std::string& place) {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(place)) names.push_back(entry.path().filename());
         std::ranges::sort(names);
         return names;
     }
@@ -177,6 +181,152 @@ TEST_F(StorageTest, AFileThatIsALinkIsWrittenWhereItLeads) {
         EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), {}), std::string(kind) == "a link" ? 1 : 2);
     }
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+// Wherever a link leads, the progress is kept: there when that place takes the file, which is made when it is not
+// there yet, and otherwise in the link's place, which one line tells. A purchase is kept as the preferences are.
+TEST_F(StorageTest, ALinkKeepsTheProgressWhereverItLeads) {
+    const Files::TemporaryFolder elsewhere;
+    const std::string& place = elsewhere.Path();
+    ASSERT_TRUE(Files::WriteSafely(place + "/file", ""));
+    struct Case {
+        const char* kind;
+        std::string target;
+        bool linkStays, readOnly = false;
+    };
+    const Case cases[] = {
+        {"to a file that is not there yet", place + "/new.json", true},
+        {"to a file on a read-only disk", place + "/old.json", false, true},
+        {"into a folder that is not there", place + "/gone/old.json", false},
+        {"into a plain file", place + "/file/old.json", false},
+    };
+    int coins = 0;
+    for (const auto& [kind, leadsTo, linkStays, readOnly] : cases) {
+        for (const bool atOnce : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", kind, atOnce ? "at once" : "in the background"));
+            const std::string target = leadsTo + (atOnce ? ".bought" : "");
+            const std::string path = Files::DataPath(atOnce ? "purchases.json" : "preferences.json");
+            const std::string content = atOnce ? R"({"owned":["noAds"],"premium":true})" : R"({"COINS":1})";
+            std::error_code nothingThere;
+            fs::remove(target, nothingThere);
+            if (readOnly) {
+                ASSERT_TRUE(Files::WriteSafely(target, "{}"));
+                Files::SimulateReadOnly(place);
+            }
+            fs::remove(path);
+            fs::create_symlink(target, path);
+            Restart();
+            log.Clear();
+            for (int write = 0; write < 2; ++write) {
+                if (atOnce) {
+                    EXPECT_TRUE(Files::WriteSafely(path, content));
+                } else {
+                    Preferences::SetInt("COINS", ++coins);
+                    Run::Step(60);
+                    Files::WaitForBackground();
+                }
+            }
+            const std::string written = atOnce ? content : fmt::format(R"({{"COINS":{}}})", coins);
+            EXPECT_EQ(Files::Read(path), written);
+            EXPECT_EQ(fs::is_symlink(path), linkStays);
+            if (linkStays) {
+                EXPECT_EQ(Files::Read(target), written);
+                EXPECT_THAT(log.Problems(), testing::IsEmpty());
+            } else {
+                EXPECT_NE(Files::Read(target), written);
+                EXPECT_THAT(log.Problems(), ElementsAre(AllOf(HasSubstr("Could not write " + target),
+                                                              HasSubstr("keeping it as " + path))));
+            }
+            Files::SimulateReadOnly("");
+            Restart();
+            EXPECT_EQ(Preferences::GetInt("COINS"), coins);
+        }
+    }
+    EXPECT_THAT(Names(), ElementsAre(".lock", "preferences.json", "purchases.json"));
+    EXPECT_THAT(NamesIn(place), ElementsAre("file", "new.json", "new.json.bought", "old.json", "old.json.bought"));
+}
+
+// The link stays as the player made it, and leads to the file that the game writes next.
+TEST_F(StorageTest, ADamagedFileBehindALinkIsSetAsideBesideIt) {
+    const Files::TemporaryFolder elsewhere;
+    const std::string path = Files::DataPath("preferences.json");
+    const std::string target = elsewhere.Path() + "/kept.json";
+    fs::create_symlink(target, path);
+    const std::pair<const char*, int> cases[] = {{R"({"StarsPref": 4, "cut)", 0}, {R"({"StarsPref":4,"COINS":[]})", 4}};
+    for (const auto& [content, stars] : cases) {
+        SCOPED_TRACE(content);
+        ASSERT_TRUE(Files::WriteSafely(target, content));
+        log.Clear();
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("StarsPref"), stars);
+        EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr(path)));
+        EXPECT_EQ(Files::Read(target + ".damaged"), content);
+        Preferences::SetInt("COINS", 7);
+        Run::Step(60);
+        EXPECT_EQ(StoredPreferences(), stars ? R"({"COINS":7,"StarsPref":4})" : R"({"COINS":7})");
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(Files::Read(target), StoredPreferences());
+        EXPECT_THAT(Names(), ElementsAre(".lock", "preferences.json"));
+        fs::remove(target + ".damaged");
+    }
+}
+
+// A crash during a write through a link leaves its scratch file beside the file that the link leads to, or was to
+// make. Those are cleared at the next start, as the folder's own are, but nothing else there.
+TEST_F(StorageTest, OnlyTheScratchFilesThatACrashLeftAreCleared) {
+    const Files::TemporaryFolder elsewhere, other;
+    ASSERT_TRUE(Files::WriteSafely(elsewhere.Path() + "/kept.json", "{}"));
+    fs::create_symlink(elsewhere.Path() + "/kept.json", Files::DataPath("preferences.json"));
+    fs::create_symlink(other.Path() + "/World", Files::DataPath("World"));
+    const char* theirs[] = {".scratch-0123456789abcdeg", ".scratch-0123456789abcde", ".scratch-0123456789abcdef0",
+                            ".scratch-notes", "scratch-0123456789abcdef"};
+    for (const std::string& place : {elsewhere.Path(), other.Path(), folder.Path()}) {
+        for (const char* name : theirs) ASSERT_TRUE(Files::WriteSafely(place + "/" + name, "theirs"));
+        ASSERT_TRUE(Files::WriteSafely(place + "/.scratch-0123456789abcdef", "left by a crash"));
+        fs::create_directory(place + "/.scratch-fedcba9876543210");
+    }
+    Restart();
+    for (const std::string& place : {elsewhere.Path(), other.Path(), folder.Path()}) {
+        SCOPED_TRACE(place);
+        EXPECT_FALSE(Files::Exists(place + "/.scratch-0123456789abcdef"));
+        EXPECT_TRUE(fs::is_directory(place + "/.scratch-fedcba9876543210"));
+        for (const char* name : theirs) EXPECT_EQ(Files::Read(place + "/" + name), "theirs") << name;
+    }
+    EXPECT_TRUE(fs::is_symlink(Files::DataPath("World")));
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+// Written through, a link to the lock would replace it, so that a second copy of the game could start on the folder;
+// one to another of the game's files would mix the two.
+TEST_F(StorageTest, ALinkToAnotherOfTheGamesOwnFilesIsDamaged) {
+    ASSERT_TRUE(Files::WriteSafely(Files::DataPath("preferences.json"), R"({"COINS":3005})"));
+    for (const char* name : {"analytics.jsonl", "record", "progress"})
+        fs::create_symlink(name == std::string("analytics.jsonl") ? ".lock" : "preferences.json",
+                           Files::DataPath(name));
+    Restart();
+    const std::string analytics = Files::DataPath("analytics.jsonl");
+    EXPECT_THAT(log.Problems(), ElementsAre(AllOf(HasSubstr(analytics), HasSubstr("which the game uses itself"))));
+    EXPECT_FALSE(Files::Load("record", [](const JsonReader&) {}));
+    Files::WriteInBackground(analytics, [] { return "{}\n"; });
+    Files::WriteInBackground(Files::DataPath("progress"), [] { return "kept"; });
+    Files::WaitForBackground();
+
+    struct stat status {};
+    ASSERT_EQ(lstat((folder.Path() + "/.lock").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    const int otherCopy = open((folder.Path() + "/.lock").c_str(), O_RDWR);
+    EXPECT_NE(flock(otherCopy, LOCK_EX | LOCK_NB), 0) << "the lock is still held";
+    close(otherCopy);
+    EXPECT_EQ(Files::Read(analytics), "{}\n");
+    EXPECT_EQ(Files::Read(Files::DataPath("progress")), "kept");
+    EXPECT_EQ(Preferences::GetInt("COINS"), 3005);
+    EXPECT_EQ(StoredPreferences(), R"({"COINS":3005})");
+    for (const char* name : {"analytics.jsonl", "record", "progress"})
+        EXPECT_TRUE(fs::is_symlink(Files::DataPath(name) + ".damaged")) << name;
+    EXPECT_EQ(log.Problems().size(), 3);
+    log.Clear();
+    Restart();
+    EXPECT_THAT(log.Problems(), testing::IsEmpty()) << "what is kept aside stays as it is";
 }
 
 // The game reads a file only up to a size, so it writes none larger: the last good one stays, and is read at the next
@@ -372,6 +522,73 @@ TEST_F(StorageTest, AWriteThatKeepsFailingIsToldOnceAndKeptTrying) {
     EXPECT_EQ(StoredPreferences(), R"({"COINS":10})");
     EXPECT_EQ(Files::Read(progress), "kept");
     EXPECT_EQ(log.Count("after all"), 2);
+    EXPECT_EQ(log.Problems().size(), 2);
+}
+
+// Whatever goes wrong with one file is its own failure: the others handed over with it are written, and it is told of
+// once and tried again.
+TEST_F(StorageTest, AThrowWhileOneFileIsWrittenIsThatFilesFailureAlone) {
+    std::promise<void> diskFree;
+    std::shared_future<void> free = diskFree.get_future().share();
+    Files::WriteInBackground(Files::DataPath("first"), [free] {
+        free.wait();  // so that the next two are handed over together
+        return std::string("first");
+    });
+    std::atomic<bool> throws = true;
+    const std::string world = Files::DataPath("World");
+    Files::WriteInBackground(world, [&throws] {
+        if (throws) throw std::bad_alloc();
+        return std::string("kept");
+    });
+    Files::WriteInBackground(Files::DataPath("progress"), [] { return "progress"; });
+    diskFree.set_value();
+    Files::WaitForBackground();
+    EXPECT_EQ(Files::Read(Files::DataPath("progress")), "progress");
+    EXPECT_THAT(log.Problems(), ElementsAre(AllOf(HasSubstr("Could not write " + world), HasSubstr("trying again"))));
+    Run::Step(300);
+    Files::WaitForBackground();
+    EXPECT_EQ(log.Problems().size(), 1);
+    throws = false;
+    Run::Step(300);
+    Files::WaitForBackground();
+    EXPECT_EQ(Files::Read(world), "kept");
+    EXPECT_EQ(log.Count("after all"), 1);
+}
+
+// Content that is refused for its size and a disk that fails are told each when it begins, and "after all" follows
+// only a failing disk whose content has been written since.
+TEST_F(StorageTest, EachKindOfFailureIsToldWhenItBegins) {
+    const std::string tooLarge(Files::LargestDataFile + 1, ' ');
+    const auto handOver = [](const std::string& path, const std::string& content, bool diskFull) {
+        Files::WaitForBackground();
+        Files::SimulateFaults([diskFull](Files::WriteStep) { return diskFull; });
+        Files::WriteInBackground(path, [content] { return content; });
+        Run::Step(30);
+        Files::WaitForBackground();
+    };
+    const auto refused = [](const std::string& path) {
+        return AllOf(HasSubstr("Could not write " + path), HasSubstr("keeping it as it was"));
+    };
+    const auto failing = [](const std::string& path) {
+        return AllOf(HasSubstr("Could not write " + path), HasSubstr("trying again"));
+    };
+
+    const std::string world = Files::DataPath("World");
+    handOver(world, tooLarge, false);
+    handOver(world, "small", true);
+    EXPECT_THAT(log.Problems(), ElementsAre(refused(world), failing(world)));
+    handOver(world, "small", false);
+    EXPECT_EQ(Files::Read(world), "small");
+    EXPECT_EQ(log.Count("after all"), 1);
+
+    log.Clear();
+    const std::string moon = Files::DataPath("Moon");
+    handOver(moon, "small", true);
+    handOver(moon, tooLarge, true);
+    EXPECT_THAT(log.Problems(), ElementsAre(failing(moon), refused(moon)));
+    handOver(moon, "later", false);
+    EXPECT_EQ(Files::Read(moon), "later");
+    EXPECT_EQ(log.Count("after all"), 0) << "what failed was never written";
     EXPECT_EQ(log.Problems().size(), 2);
 }
 
