@@ -128,7 +128,8 @@ struct Asset {
     bool nul = false;  // that must hold no NUL byte, which a reader could take for its end
     // A world's points: only that the file is whole is seen at the start, the numbers when the world is chosen.
     bool world = false;
-    bool kinds = false;  // to be replaced also by what is no plain file
+    bool kinds = false;    // to be replaced also by what is no plain file
+    bool drawing = false;  // to be replaced also by a whole drawing that the painter would crash on
 };
 
 // A damage, and what the one line must say of it besides the asset's name.
@@ -137,6 +138,17 @@ struct Kind {
     std::function<void(const fs::path&)> make;
     std::string problem;
 };
+
+// Well-formed, but its gradient's end lies 0 times ten to the 400th away, which the painter takes for no number.
+const Kind Unpaintable{
+    "with a gradient that cannot be painted",
+    [](const fs::path& path) {
+        std::ofstream(path, std::ios::binary)
+            << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><defs>)svg"
+               R"svg(<linearGradient id="g" x2="0e400"><stop offset="0" stop-color="#fff"/>)svg"
+               R"svg(</linearGradient></defs><rect width="64" height="64" fill="url(#g)"/></svg>)svg";
+    },
+    "the x2 of a <linearGradient> is beyond all measure"};
 
 // What is no plain file, or is too large to be read.
 const Kind OtherKinds[] = {
@@ -173,6 +185,7 @@ TEST_P(DamagedAssetsTest, StopsBothProgramsAtTheStartWithOneLineThatNamesIt) {
         kinds.push_back(
             {damage, [&content](const fs::path& path) { std::ofstream(path, std::ios::binary) << content; }});
     }
+    if (asset.drawing) kinds.push_back(Unpaintable);
     // A hang shows as the status of the timeout, 124.
     if (asset.kinds) kinds.insert(kinds.end(), std::begin(OtherKinds), std::end(OtherKinds));
 
@@ -248,8 +261,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Asset{.name = "PlanetDatas/Tessel_sat_0.txt", .world = true},
                     Asset{"sounds/Coin.pcm", false, false}, Asset{"sounds/GameAmbianceFX.pcm", false, false},
                     Asset{.name = "fonts/Dosis-ExtraBold.otf", .numbers = false, .kinds = true},
-                    Asset{.name = "icons/coin.svg", .nul = true}, Asset{"shaders/common.glsl", false, true, true},
-                    Asset{"shaders/zone-slab.glsl", false, true, true}, Asset{"shaders/trail.glsl", false, true, true}),
+                    Asset{.name = "icons/coin.svg", .nul = true, .drawing = true},
+                    Asset{"shaders/common.glsl", false, true, true}, Asset{"shaders/zone-slab.glsl", false, true, true},
+                    Asset{"shaders/trail.glsl", false, true, true}),
     [](const testing::TestParamInfo<Asset>& info) {
         std::string name = info.param.name;
         std::ranges::replace_if(
