@@ -44,9 +44,17 @@ long long ReadDigits(std::string_view text, std::size_t& at) {
     long long value = 0;
     for (; at < text.size() && IsDigit(text[at]); ++at) {
         const int digit = text[at] - '0';
-        value = value > (LLONG_MAX - digit) / 10 ? LLONG_MAX : value * 10 + digit;
+        value = value >= LLONG_MAX / 10 && value > (LLONG_MAX - digit) / 10 ? LLONG_MAX : value * 10 + digit;
     }
     return value;
+}
+
+// Ten to a power as the painter's library gives it. Up to the 22nd power it is exact, as a double holds it whole.
+double TenTo(double power) {
+    static constexpr double Exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (power >= 0 && power < std::size(Exact)) return Exact[static_cast<std::size_t>(power)];
+    return std::pow(10.0, power);
 }
 
 // A number as the painter reckons it, before it makes a float of it: the whole part and the fraction each as an
@@ -71,7 +79,7 @@ double Reckon(std::string_view text) {
     if (At(text, at) == '.' && IsDigit(At(text, ++at))) {
         const std::size_t start = at;
         const long long fraction = ReadDigits(text, at);
-        value += static_cast<double>(fraction) / std::pow(10.0, static_cast<double>(at - start));
+        value += static_cast<double>(fraction) / TenTo(static_cast<double>(at - start));
         read = true;
     }
     if (!read) return 0;
@@ -84,12 +92,29 @@ double Reckon(std::string_view text) {
             long exponent = 0;
             for (; IsDigit(At(text, at)); ++at) {
                 const int digit = text[at] - '0';
-                exponent = exponent > (LONG_MAX - digit) / 10 ? LONG_MAX : exponent * 10 + digit;
+                exponent =
+                    exponent >= LONG_MAX / 10 && exponent > (LONG_MAX - digit) / 10 ? LONG_MAX : exponent * 10 + digit;
             }
-            value *= std::pow(10.0, static_cast<double>(negative ? -exponent : exponent));
+            value *= TenTo(static_cast<double>(negative ? -exponent : exponent));
         }
     }
     return value * sign;
+}
+
+// Whether the float that the painter makes of the number is finite and within measure. Most numbers have no exponent
+// and few digits before the point, and need no reckoning: their fraction is less than 1.
+bool IsWithinMeasure(std::string_view number) {
+    std::size_t at = At(number, 0) == '-' || At(number, 0) == '+' ? 1 : 0;
+    const std::size_t whole = at;
+    while (IsDigit(At(number, at))) ++at;
+    const bool short_ = at - whole <= 9;
+    if (At(number, at) == '.') {
+        ++at;
+        while (IsDigit(At(number, at))) ++at;
+    }
+    if (short_ && At(number, at) != 'e' && At(number, at) != 'E') return true;
+    const double value = Reckon(number);
+    return std::abs(value) <= FLT_MAX && std::abs(static_cast<float>(value)) <= Resources::LargestNumber;
 }
 
 // The characters of a number as the painter takes them, of which it keeps the first 63: a sign, digits, a point,
@@ -98,36 +123,32 @@ class Number {
 public:
     // Moves `at` past all that the number holds.
     Number(std::string_view text, std::size_t& at) {
-        const auto take = [&] { Keep(text[at++]); };
-        if (At(text, at) == '-' || At(text, at) == '+') take();
-        while (IsDigit(At(text, at))) take();
+        const std::size_t start = at;
+        if (At(text, at) == '-' || At(text, at) == '+') ++at;
+        while (IsDigit(At(text, at))) ++at;
         if (At(text, at) == '.') {
-            take();
-            while (IsDigit(At(text, at))) take();
+            ++at;
+            while (IsDigit(At(text, at))) ++at;
         }
         if ((At(text, at) == 'e' || At(text, at) == 'E') && At(text, at + 1) != 'm' && At(text, at + 1) != 'x') {
-            take();
-            if (At(text, at) == '-' || At(text, at) == '+') take();
-            while (IsDigit(At(text, at))) take();
+            ++at;
+            if (At(text, at) == '-' || At(text, at) == '+') ++at;
+            while (IsDigit(At(text, at))) ++at;
         }
+        _kept = text.substr(start, std::min(at - start, MostKept));
     }
 
-    std::string_view Kept() const { return {_kept.data(), _size}; }
-    double Value() const { return Reckon(Kept()); }
+    std::string_view Kept() const { return _kept; }
     // Whether the painter takes it for a coordinate in a path, and not for a command.
     bool IsCoordinate() const {
-        const std::string_view kept = Kept();
-        const std::size_t at = kept.starts_with('-') || kept.starts_with('+') ? 1 : 0;
-        return IsDigit(At(kept, at)) || At(kept, at) == '.';
+        const std::size_t at = _kept.starts_with('-') || _kept.starts_with('+') ? 1 : 0;
+        return IsDigit(At(_kept, at)) || At(_kept, at) == '.';
     }
 
 private:
-    void Keep(char c) {
-        if (_size < _kept.size()) _kept[_size++] = c;
-    }
+    static constexpr std::size_t MostKept = 63;
 
-    std::array<char, 63> _kept{};
-    std::size_t _size = 0;
+    std::string_view _kept;
 };
 
 // How many numbers the painter takes for a command of a path, or -1 for what is no command.
@@ -328,7 +349,7 @@ private:
             Style(value);
         } else if (IsOneOf(key, {"opacity", "fill-opacity", "stroke-opacity", "stop-opacity", "stroke-miterlimit"})) {
             // Read where it stands, without a look at where the number ends.
-            Check(key, Reckon(value));
+            Check(key, value);
         } else if (IsOneOf(key, {"stroke-width", "stroke-dashoffset", "font-size", "offset"})) {
             Coordinate(key, value);
         } else if (key == "stroke-dasharray") {
@@ -402,7 +423,7 @@ private:
                 while (IsBlank(At(value, at)) || At(value, at) == '%' || At(value, at) == ',') ++at;
                 if (at >= value.size()) return false;
             }
-            Check(key, Number(value, at).Value());
+            Check(key, Number(value, at).Kept());
         }
         return true;
     }
@@ -410,7 +431,7 @@ private:
     // A number at the start of the value, and perhaps a unit.
     void Coordinate(std::string_view key, std::string_view value) {
         std::size_t at = 0;
-        Check(key, Number(value, at).Value());
+        Check(key, Number(value, at).Kept());
     }
 
     void Dashes(std::string_view key, std::string_view value) {
@@ -451,7 +472,7 @@ private:
                 continue;
             }
             if (taken++ >= most) return 0;
-            Check(key, Number(transform, at).Value());
+            Check(key, Number(transform, at).Kept());
         }
         return close;
     }
@@ -469,7 +490,7 @@ private:
             if (BeginsNumber(next)) {
                 const Number number(outline, at);
                 if (command != '\0' && number.IsCoordinate()) {
-                    Check("d", number.Value());
+                    Check("d", number.Kept());
                     if (++taken >= needed) {
                         if ((command | 0x20) == 'm') {
                             command = command == 'm' ? 'l' : 'L';
@@ -503,16 +524,15 @@ private:
     void Points(std::string_view key, std::string_view points) {
         for (std::size_t at = 0; at < points.size();) {
             if (BeginsNumber(points[at])) {
-                Check(key, Number(points, at).Value());
+                Check(key, Number(points, at).Kept());
             } else {
                 ++at;
             }
         }
     }
 
-    // Whether the float that the painter makes of it is a finite number within measure.
-    void Check(std::string_view key, double value) const {
-        if (std::abs(value) <= FLT_MAX && std::abs(static_cast<float>(value)) <= Resources::LargestNumber) return;
+    void Check(std::string_view key, std::string_view number) const {
+        if (IsWithinMeasure(number)) return;
         throw Unpaintable{fmt::format("the {} of a <{}> is beyond all measure", key, _element)};
     }
 
