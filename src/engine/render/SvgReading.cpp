@@ -198,6 +198,14 @@ public:
         }
     }
 
+    // The painter fills the colours of a gradient of one stop from as many stops as it has colours, reading far
+    // beyond the one, and so may crash. Gradients that take their stops from another are painted with its stops.
+    void CheckStops() const {
+        for (const auto& [gradient, stops] : _stops) {
+            if (stops == 1) throw Unpaintable{fmt::format("a <{}> holds a single <stop>", gradient)};
+        }
+    }
+
 private:
     // A class of a <style>, which has no properties until its '}' comes.
     struct Class {
@@ -257,7 +265,7 @@ private:
             if (name == "linearGradient" || name == "radialGradient") {
                 Gradient(attributes);
             } else if (name == "stop") {
-                for (const auto& [key, value] : attributes) Shared(key, value);
+                Stop(attributes);
             } else if (name == "style") {
                 _inStyle = true;
             }
@@ -269,8 +277,10 @@ private:
                 if (IsOneOf(key, measures)) Coordinate(key, value);
             }
         };
-        if (name == "g" || name == "stop") {
+        if (name == "g") {
             for (const auto& [key, value] : attributes) Shared(key, value);
+        } else if (name == "stop") {
+            Stop(attributes);
         } else if (name == "path") {
             // Only the last outline counts, and it is read after the rest.
             std::optional<std::string_view> outline;
@@ -405,6 +415,13 @@ private:
             // Both kinds take all of them.
             if (IsOneOf(key, {"cx", "cy", "r", "fx", "fy", "x1", "y1", "x2", "y2"})) Coordinate(key, value);
         }
+        _stops.emplace_back(_element, 0);
+    }
+
+    // A stop belongs to the last gradient that came, wherever it stands.
+    void Stop(const Attributes& attributes) {
+        for (const auto& [key, value] : attributes) Shared(key, value);
+        if (!_stops.empty()) ++_stops.back().second;
     }
 
     void Svg(const Attributes& attributes) {
@@ -539,7 +556,8 @@ private:
     std::string_view _element;  // whose attributes are read
     bool _inDefinitions = false;
     bool _inStyle = false;
-    std::vector<Class> _classes;  // in the order that they came
+    std::vector<Class> _classes;                           // in the order that they came
+    std::vector<std::pair<std::string_view, int>> _stops;  // of each gradient, in the order that they came
     Attributes _attributes;
 };
 
@@ -547,7 +565,9 @@ private:
 
 std::optional<std::string> FindUnpaintable(std::string_view text) {
     try {
-        Walk().Read(text);
+        Walk walk;
+        walk.Read(text);
+        walk.CheckStops();
     } catch (const Unpaintable& unpaintable) {
         return unpaintable.problem;
     }

@@ -23,20 +23,23 @@ std::string Drawing(const std::string& content) {
 }
 
 TEST(SpriteTest, LetsThroughTheNumbersThatDrawingsUse) {
-    for (const char* content : {
-             R"svg(<polygon points="4.1557e5 -3.0193e5 -5.1367e5 0" transform="matrix(1e-6 0 0 1e-6 6.4 4.8)"/>)svg",
-             R"svg(<path d="M10-20.5.5L1e-7,3zm999999999 0" style="fill:#058e6e;stroke-width:2.5e1"/>)svg",
-             R"svg(<circle id="path123456789012345" cx="0000000000032" cy="32" r="31" fill="#1e3000"/>)svg",
-             R"svg(<g transform="rotate(45) scale(2)"><text font-size="12">1e30 is only text</text></g>)svg",
-             // Too small for a double, so read as 0
-             R"svg(<circle cx="32" cy="-1e-400" r="1e-400"/>)svg",
-             R"svg(<path d="M0 0L9 9" style="stroke-width:1E-400;stroke-dashoffset: -0.001e-999"/>)svg",
-             // Where the painter reads no number, or reads it as 0
-             R"svg(<text x="0e400" font-family="0e400">0e400</text><!-- 0e400 --><metadata r="1e400"/>)svg",
-             R"svg(<defs><rect width="0e400"/></defs><rect width="9" height="9" opacity=" 0e400" x="0&#101;400"/>)svg",
-             R"svg(<path d="0e400 M0 0L9 9" stroke-dasharray="1 1 1 1 1 1 1 1 0e400" transform="move(0e400)"/>)svg",
-             R"svg(<style>.unused{stroke-width:0e400}</style><rect class="other" width="9" height="9"/>)svg",
-         }) {
+    for (
+        const char* content : {
+            R"svg(<polygon points="4.1557e5 -3.0193e5 -5.1367e5 0" transform="matrix(1e-6 0 0 1e-6 6.4 4.8)"/>)svg",
+            R"svg(<path d="M10-20.5.5L1e-7,3zm999999999 0" style="fill:#058e6e;stroke-width:2.5e1"/>)svg",
+            R"svg(<circle id="path123456789012345" cx="0000000000032" cy="32" r="31" fill="#1e3000"/>)svg",
+            R"svg(<g transform="rotate(45) scale(2)"><text font-size="12">1e30 is only text</text></g>)svg",
+            // Too small for a double, so read as 0
+            R"svg(<circle cx="32" cy="-1e-400" r="1e-400"/>)svg",
+            R"svg(<path d="M0 0L9 9" style="stroke-width:1E-400;stroke-dashoffset: -0.001e-999"/>)svg",
+            // Where the painter reads no number, or reads it as 0
+            R"svg(<text x="0e400" font-family="0e400">0e400</text><!-- 0e400 --><metadata r="1e400"/>)svg",
+            R"svg(<defs><rect width="0e400"/></defs><rect width="9" height="9" opacity=" 0e400" x="0&#101;400"/>)svg",
+            R"svg(<path d="0e400 M0 0L9 9" stroke-dasharray="1 1 1 1 1 1 1 1 0e400" transform="move(0e400)"/>)svg",
+            R"svg(<style>.unused{stroke-width:0e400}</style><rect class="other" width="9" height="9"/>)svg",
+            // The painter gives a stop to the last gradient, wherever it stands
+            R"svg(<linearGradient id="g"><stop offset="0"/></linearGradient><stop offset="1"/><rect fill="url(#g)"/>)svg",
+        }) {
         EXPECT_EQ(Problem(Drawing(content)), "") << content;
     }
 }
@@ -57,6 +60,10 @@ TEST(SpriteTest, RefusesADamagedDrawingWithWhatIsWrong) {
         {Drawing(R"svg(<path d="M0 0" style="fill: red; stroke-width : 2e10"/>)svg"),
          "the stroke-width of a <path> is beyond all measure"},
         {R"svg(<svg viewBox="0 0 1e30 64"></svg>)svg", "the viewBox of a <svg> is beyond all measure"},
+        // Its colours are taken from beyond the one stop
+        {Drawing(R"svg(<defs><radialGradient id="h"><stop offset=".2" stop-color="red"/></radialGradient></defs>)svg"
+                 R"svg(<circle cx="32" cy="32" r="20" fill="url(#h)"/>)svg"),
+         "a <radialGradient> holds a single <stop>"},
         {whole.substr(0, 70) + '\0' + whole.substr(70), "holds a NUL byte at byte 70"},
         {whole.substr(0, whole.size() / 2), "is not a whole drawing"},
         {"", "is not a whole drawing"},
