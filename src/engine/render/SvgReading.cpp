@@ -107,12 +107,12 @@ bool IsWithinMeasure(std::string_view number) {
     std::size_t at = At(number, 0) == '-' || At(number, 0) == '+' ? 1 : 0;
     const std::size_t whole = at;
     while (IsDigit(At(number, at))) ++at;
-    const bool short_ = at - whole <= 9;
+    const bool few = at - whole <= 9;
     if (At(number, at) == '.') {
         ++at;
         while (IsDigit(At(number, at))) ++at;
     }
-    if (short_ && At(number, at) != 'e' && At(number, at) != 'E') return true;
+    if (few && At(number, at) != 'e' && At(number, at) != 'E') return true;
     const double value = Reckon(number);
     return std::abs(value) <= FLT_MAX && std::abs(static_cast<float>(value)) <= Resources::LargestNumber;
 }
