@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/platform/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Run.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -83,16 +84,24 @@ void ReadEvent(std::string_view input) {
     Run::Step();
 }
 
+// What the check of a drawing lets pass must be painted without a crash.
+void PaintDrawing(std::string_view input) {
+    try {
+        Sprite::CheckSvg("drawing.svg", std::string(input));
+    } catch (const DataError&) {
+        return;
+    }
+    Sprite::Svg("drawing", std::string(input)).paint(64, 64);
+}
+
 }  // namespace
 }  // namespace frelm
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     using namespace frelm;
-    static const std::map<std::string, void (*)(std::string_view)> readers{{"preferences", ReadPreferences},
-                                                                           {"purchases", ReadPurchases},
-                                                                           {"record", ReadRecord},
-                                                                           {"remote", ReadRemote},
-                                                                           {"event", ReadEvent}};
+    static const std::map<std::string, void (*)(std::string_view)> readers{
+        {"preferences", ReadPreferences}, {"purchases", ReadPurchases}, {"record", ReadRecord},
+        {"remote", ReadRemote},           {"event", ReadEvent},         {"drawing", PaintDrawing}};
     const char* reader = std::getenv("FRELM_READER");
     Log::SetListener([](Log::Level, std::string_view) {});
     readers.at(reader ? reader : "")({data, size});

@@ -135,8 +135,9 @@ struct Asset {
     bool nul = false;  // that must hold no NUL byte, which a reader could take for its end
     // A world's points: only that the file is whole is seen at the start, the numbers when the world is chosen.
     bool world = false;
-    bool kinds = false;   // to be replaced also by what is no plain file
-    bool folder = false;  // whose folder is to be replaced by what is none, and emptied
+    bool kinds = false;    // to be replaced also by what is no plain file
+    bool folder = false;   // whose folder is to be replaced by what is none, and emptied
+    bool drawing = false;  // to be replaced also by a whole drawing that the painter would crash on
 };
 
 // A damage, and what the one line must say of it besides the asset's name. One that is done to the asset's folder says
@@ -147,6 +148,17 @@ struct Kind {
     std::string problem;
     const char* afterFolder = nullptr;
 };
+
+// Well-formed, but its gradient's end lies 0 times ten to the 400th away, which the painter takes for no number.
+const Kind Unpaintable{
+    "with a gradient that cannot be painted",
+    [](const fs::path& path) {
+        std::ofstream(path, std::ios::binary)
+            << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><defs>)svg"
+               R"svg(<linearGradient id="g" x2="0e400"><stop offset="0" stop-color="#fff"/>)svg"
+               R"svg(</linearGradient></defs><rect width="64" height="64" fill="url(#g)"/></svg>)svg";
+    },
+    "the x2 of a <linearGradient> is beyond all measure"};
 
 // What is no plain file, or is too large to be read, and a folder that is none or holds nothing.
 const Kind OtherKinds[] = {
@@ -195,6 +207,7 @@ TEST_P(DamagedAssetsTest, StopsBothProgramsAtTheStartWithOneLineThatNamesIt) {
         kinds.push_back(
             {damage, [&content](const fs::path& path) { std::ofstream(path, std::ios::binary) << content; }});
     }
+    if (asset.drawing) kinds.push_back(Unpaintable);
     // A hang shows as the status of the timeout, 124.
     if (asset.kinds) kinds.insert(kinds.end(), std::begin(OtherKinds), std::end(OtherKinds));
     // Last, as each takes the asset with it.
@@ -283,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
         Asset{.name = "sounds/Coin.pcm", .numbers = false, .text = false, .folder = true},
         Asset{"sounds/GameAmbianceFX.pcm", false, false},
         Asset{.name = "fonts/Dosis-ExtraBold.otf", .numbers = false, .kinds = true, .folder = true},
-        Asset{.name = "icons/coin.svg", .nul = true, .folder = true},
+        Asset{.name = "icons/coin.svg", .nul = true, .folder = true, .drawing = true},
         Asset{.name = "shaders/common.glsl", .numbers = false, .shader = true, .folder = true},
         Asset{"shaders/zone-slab.glsl", false, true, true}, Asset{"shaders/trail.glsl", false, true, true}),
     [](const testing::TestParamInfo<Asset>& info) {

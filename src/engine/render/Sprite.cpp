@@ -1,7 +1,6 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <unordered_map>
 
@@ -9,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "engine/platform/Log.h"
+#include "engine/render/SvgReading.h"
 #include "engine/scene/Run.h"
 #include "engine/storage/Resources.h"
 
@@ -21,136 +21,6 @@ Bitmap PaintSvg(const std::string& key, const std::string& text, int width, int 
     if (source) SDL_RWclose(source);
     if (!surface) Log::Error("The picture {} cannot be drawn", key);
     return Bitmap::From(surface);
-}
-
-// What carries numbers that the painter reads, as attributes or within a style.
-bool IsMeasure(std::string_view name) {
-    static constexpr std::string_view Measures[] = {"x",
-                                                    "y",
-                                                    "x1",
-                                                    "y1",
-                                                    "x2",
-                                                    "y2",
-                                                    "cx",
-                                                    "cy",
-                                                    "r",
-                                                    "rx",
-                                                    "ry",
-                                                    "fx",
-                                                    "fy",
-                                                    "width",
-                                                    "height",
-                                                    "viewBox",
-                                                    "points",
-                                                    "d",
-                                                    "transform",
-                                                    "gradientTransform",
-                                                    "offset",
-                                                    "stroke-width",
-                                                    "stroke-miterlimit",
-                                                    "stroke-dasharray",
-                                                    "stroke-dashoffset",
-                                                    "opacity",
-                                                    "fill-opacity",
-                                                    "stroke-opacity",
-                                                    "stop-opacity",
-                                                    "font-size"};
-    return std::ranges::find(Measures, name) != std::end(Measures);
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Where, from `from` on, the value holds an e or an E, or the tenth of ten digits in a row: a number can be beyond
-// measure only so.
-std::size_t FindSuspect(std::string_view value, std::size_t from) {
-    constexpr int MostDigits = 10;
-    int digits = 0;  // in a row
-    for (std::size_t at = from; at < value.size(); ++at) {
-        digits = IsDigit(value[at]) ? digits + 1 : 0;
-        if (digits >= MostDigits || (value[at] | 0x20) == 'e') return at;
-    }
-    return std::string_view::npos;
-}
-
-bool IsInNumber(char c) {
-    return IsDigit(c) || c == '.' || c == '-' || c == '+' || (c | 0x20) == 'e';
-}
-
-// Whether a number that a double cannot hold is too small for one, rather than too large: it is when its first
-// significant digit stands after the point, the exponent reckoned in. Either way it is hundreds of places off.
-bool IsTiny(std::string_view number) {
-    std::size_t at = 0;
-    while (at < number.size() && number[at] == '0') ++at;
-    long place = -1;  // of the first significant digit, 0 for the ones
-    for (; at < number.size() && IsDigit(number[at]); ++at) ++place;
-    if (place < 0 && at < number.size() && number[at] == '.') {
-        for (++at; at < number.size() && number[at] == '0'; ++at) --place;
-    }
-    while (at < number.size() && (IsDigit(number[at]) || number[at] == '.')) ++at;
-    if (at < number.size() && (number[at] | 0x20) == 'e') ++at;
-    const bool negative = at < number.size() && number[at] == '-';
-    if (at < number.size() && (number[at] == '-' || number[at] == '+')) ++at;
-    constexpr long Far = 1L << 40;  // beyond the place of any digit that an asset can hold
-    long exponent = 0;
-    for (; at < number.size() && IsDigit(number[at]); ++at)
-        exponent = std::min(exponent * 10 + (number[at] - '0'), Far);
-    return place + (negative ? -exponent : exponent) < 0;
-}
-
-// Reads every number of a stretch that begins between two numbers.
-bool HoldsNumberBeyondMeasure(std::string_view value) {
-    for (std::size_t at = 0; at < value.size();) {
-        if (!IsDigit(value[at]) && value[at] != '.') {
-            ++at;
-            continue;
-        }
-        const std::size_t start = at;
-        while (at < value.size() && value[at] == '0') ++at;
-        const std::size_t significant = at;
-        while (at < value.size() && IsDigit(value[at])) ++at;
-        const bool large = at - significant > std::size_t{9};
-        while (at < value.size() && (IsDigit(value[at]) || value[at] == '.')) ++at;
-        const bool exponent = at + 1 < value.size() && (value[at] == 'e' || value[at] == 'E') &&
-                              (IsDigit(value[at + 1]) || value[at + 1] == '-' || value[at + 1] == '+');
-        if (!large && !exponent) continue;
-        double number = 0;
-        const auto [next, error] = std::from_chars(value.data() + start, value.data() + value.size(), number);
-        // A number that reads as 0 is no harm.
-        const bool outOfRange = error == std::errc::result_out_of_range &&
-                                !IsTiny(std::string_view(value.data() + start, next - (value.data() + start)));
-        if (outOfRange || !(std::abs(number) <= Resources::LargestNumber)) return true;
-        at = std::max(at, static_cast<std::size_t>(next - value.data()));
-    }
-    return false;
-}
-
-// Letters between the numbers, as path commands, units and the names of transforms, are passed over. Only the
-// stretch of number characters around each suspect is read.
-bool IsBeyondMeasure(std::string_view value) {
-    for (std::size_t at = 0; (at = FindSuspect(value, at)) != std::string_view::npos;) {
-        std::size_t start = at;
-        while (start > 0 && IsInNumber(value[start - 1])) --start;
-        while (at < value.size() && IsInNumber(value[at])) ++at;
-        if (HoldsNumberBeyondMeasure(value.substr(start, at - start))) return true;
-    }
-    return false;
-}
-
-// The first property of the style, "name: value; ...", whose value is beyond measure.
-std::optional<std::string> StyleBeyondMeasure(std::string_view style) {
-    while (!style.empty()) {
-        const std::string_view declaration = style.substr(0, style.find(';'));
-        style.remove_prefix(std::min(style.size(), declaration.size() + 1));
-        const std::size_t colon = declaration.find(':');
-        if (colon == std::string_view::npos) continue;
-        std::string_view name = declaration.substr(0, colon);
-        name.remove_prefix(std::min(name.size(), name.find_first_not_of(" \t\r\n")));
-        name = name.substr(0, name.find_last_not_of(" \t\r\n") + 1);
-        if (IsMeasure(name) && IsBeyondMeasure(declaration.substr(colon + 1))) return std::string(name);
-    }
-    return std::nullopt;
 }
 
 // A small depth-buffered rasteriser that takes several samples a pixel.
@@ -287,27 +157,13 @@ void Sprite::CheckSvg(const std::string& name, std::string text) {
     if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
         fail(fmt::format("holds a NUL byte at byte {}", nul));
 
+    // Before the XML reader below, which writes over the text.
+    const std::optional<std::string> unpaintable = FindUnpaintable(text);
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default);
     if (!parsed) fail(fmt::format("is not a whole drawing: {} at byte {}", parsed.description(), parsed.offset));
     if (std::string_view(document.document_element().name()) != "svg") fail("is not a drawing: it holds no <svg>");
-    for (std::vector<pugi::xml_node> elements{document.document_element()}; !elements.empty();) {
-        const pugi::xml_node element = elements.back();
-        elements.pop_back();
-        for (const pugi::xml_attribute attribute : element.attributes()) {
-            const std::string_view measure = attribute.name();
-            std::optional<std::string> beyond;
-            if (measure == "style") {
-                beyond = StyleBeyondMeasure(attribute.value());
-            } else if (IsMeasure(measure) && IsBeyondMeasure(attribute.value())) {
-                beyond = std::string(measure);
-            }
-            if (beyond) fail(fmt::format("the {} of a <{}> is beyond all measure", *beyond, element.name()));
-        }
-        for (const pugi::xml_node child : element.children()) {
-            if (child.type() == pugi::node_element) elements.push_back(child);
-        }
-    }
+    if (unpaintable) fail(*unpaintable);
 }
 
 Sprite Sprite::Svg(const std::string& key, std::string text) {

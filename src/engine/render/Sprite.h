@@ -31,8 +31,9 @@ struct Sprite {
     explicit operator bool() const { return !key.empty(); }
 
     static Sprite Asset(const std::string& path);  // an SVG file
-    // Throws a DataError for an SVG asset that is missing, is no well-formed drawing, holds a NUL byte or
-    // gives a size, a place or a path a number beyond all measure. Drawing it makes no such checks.
+    // Throws a DataError for an SVG asset that is missing, is no well-formed drawing, holds a NUL byte, or holds
+    // what the painter, reading it its own way, would crash on: a number that it reads as none or as beyond all
+    // measure, a class that it cannot finish, or a gradient of a single stop. Drawing it makes no such checks.
     static void CheckAsset(const std::string& path);
     static void CheckSvg(const std::string& name, std::string text);  // the same for a text, which `name` names
     static Sprite Svg(const std::string& key, std::string text);
