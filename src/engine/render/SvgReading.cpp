@@ -220,6 +220,7 @@ private:
     static constexpr std::size_t LongestDeclaration = 511;  // of a style's name or value, beyond which it is cut
     static constexpr std::size_t LongestDash = 63;
     static constexpr int MostDashes = 8;
+    static constexpr int MostTakings = 10000;  // of classes in a drawing, far more than any needs
 
     void Tag(std::string_view tag) {
         std::size_t at = 0;
@@ -401,6 +402,9 @@ private:
             if (!taken->properties)
                 throw Unpaintable{fmt::format("the class {} of a <{}> is left unfinished", name, _element)};
             if (taken->taking) throw Unpaintable{fmt::format("the class {} of a <{}> takes itself", name, _element)};
+            // Classes that take each other twice over would keep the painter at it for minutes.
+            if (++_takings > MostTakings)
+                throw Unpaintable{fmt::format("the classes of a <{}> take each other too often", _element)};
             taken->taking = true;
             Style(*taken->properties);
             taken->taking = false;
@@ -556,7 +560,8 @@ private:
     std::string_view _element;  // whose attributes are read
     bool _inDefinitions = false;
     bool _inStyle = false;
-    std::vector<Class> _classes;                           // in the order that they came
+    std::vector<Class> _classes;  // in the order that they came
+    int _takings = 0;
     std::vector<std::pair<std::string_view, int>> _stops;  // of each gradient, in the order that they came
     Attributes _attributes;
 };

@@ -60,8 +60,8 @@ struct OwnFiles {
 };
 
 OwnFiles& Own() {
-    static auto& own = *std::make_unique<OwnFiles>().release();
-    return own;
+    static auto* const own = new OwnFiles;  // never freed, for the disk's thread
+    return *own;
 }
 
 // A name that no file of the data folder can have, as it is hidden, and a number of 16 hex digits.

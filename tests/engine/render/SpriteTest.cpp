@@ -134,7 +134,12 @@ TEST(SpriteTest, RefusesANumberThatThePainterCannotReadWhereverItTakesOne) {
 
 // A class is taken when its name comes, and only what came of the <style> before counts.
 TEST(SpriteTest, RefusesAClassThatThePainterCannotFinish) {
+    // Each class takes the next twice, so that the first is taken a million times over
+    std::string doubling = "<style>";
+    for (int i = 0; i < 20; ++i) doubling += fmt::format(".c{0}{{class:c{1};class:c{1}}} ", i, i + 1);
+    doubling += R"svg(.c20{fill:red}</style><rect class="c0"/>)svg";
     const std::pair<std::string, std::string> cases[] = {
+        {doubling, "the classes of a <rect> take each other too often"},
         {R"svg(<style>.coin{fill:red</style><rect class="coin"/>)svg", "the class coin of a <rect> is left unfinished"},
         {R"svg(<style>.coin </style><g class="coin"/>)svg", "the class coin of a <g> is left unfinished"},
         {R"svg(<style>.coin{fill:red} .coin{fill:blue</style><rect class="coin"/>)svg",
