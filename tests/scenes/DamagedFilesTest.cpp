@@ -24,6 +24,27 @@ protected:
         return folder.Path() + (name == "remote.json" ? "/" : "/data/") + name;
     }
 
+    // A won match and the no-ads purchase, so that each file holds something.
+    void FillEveryFile() {
+        Start(R"({"DifficultyConfig": {"BotCount": 0}})");
+        Play("press noAds.bar; press store.confirm");
+        StartMatch();
+        Play("key M; wait freeSkin.refuse");
+        game.reset();
+    }
+
+    void StartAgain() {
+        log.Clear();
+        game.emplace(LaunchOptions{.dataDir = folder.Path() + "/data", .config = PathOf("remote.json")});
+        Step(5);
+    }
+
+    // What the home screen shows after a won match, so that Play can be reached.
+    void CloseWhatIsShown() {
+        while (IsShown("unlock.collect")) Play("press unlock.collect; step 30");
+        if (IsShown("skins.close")) Tap("skins.close");
+    }
+
     int CopiesOf(const std::string& content) const {
         int copies = 0;
         for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
@@ -35,23 +56,16 @@ protected:
 };
 
 TEST_P(DamagedFilesTest, IsNamedInTheLogAndKeptAndTheGameGoesOn) {
-    Start(R"({"DifficultyConfig": {"BotCount": 0}})");
-    Play("press noAds.bar; press store.confirm");
-    StartMatch();
-    Play("key M; wait freeSkin.refuse");
-    game.reset();
+    FillEveryFile();
 
     const std::string name = GetParam();
     for (const std::string& damaged : DamagedForms(Files::Read(PathOf(name)).value())) {
         SCOPED_TRACE(damaged.substr(0, 80));
         Files::WriteSafely(PathOf(name), damaged);
-        log.Clear();
-        game.emplace(LaunchOptions{.dataDir = folder.Path() + "/data", .config = PathOf("remote.json")});
-        Step(5);
+        StartAgain();
         if (name != "Frelm") Play("expect /texts/home.best == 100%");
         if (name != "purchases.json") Play("expect /texts/noAds.bar == null");
-        while (IsShown("unlock.collect")) Play("press unlock.collect; step 30");
-        if (IsShown("skins.close")) Tap("skins.close");
+        CloseWhatIsShown();
         StartMatch();
         game.reset();
 
@@ -70,11 +84,7 @@ class DamagedLinkedFilesTest : public DamagedFilesTest {};
 // The player's own file, which the link leads to, is the one kept aside, beside itself; the link stays, and leads to
 // what the game writes next.
 TEST_P(DamagedLinkedFilesTest, IsKeptBesideTheFileThatTheLinkLeadsTo) {
-    Start(R"({"DifficultyConfig": {"BotCount": 0}})");
-    Play("press noAds.bar; press store.confirm");
-    StartMatch();
-    Play("key M; wait freeSkin.refuse");
-    game.reset();
+    FillEveryFile();
 
     const std::string name = GetParam();
     const std::string sound = Files::Read(PathOf(name)).value();
@@ -84,11 +94,8 @@ TEST_P(DamagedLinkedFilesTest, IsKeptBesideTheFileThatTheLinkLeadsTo) {
     ASSERT_TRUE(Files::WriteSafely(target, damaged));
     fs::remove(PathOf(name));
     fs::create_symlink(target, PathOf(name));
-    log.Clear();
-    game.emplace(LaunchOptions{.dataDir = folder.Path() + "/data", .config = PathOf("remote.json")});
-    Step(5);
-    while (IsShown("unlock.collect")) Play("press unlock.collect; step 30");
-    if (IsShown("skins.close")) Tap("skins.close");
+    StartAgain();
+    CloseWhatIsShown();
     if (name == "purchases.json") Play("press noAds.bar; press store.confirm");
     StartMatch();
     game.reset();

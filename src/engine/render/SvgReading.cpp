@@ -117,28 +117,62 @@ bool IsWithinMeasure(std::string_view number) {
     return std::abs(value) <= FLT_MAX && std::abs(static_cast<float>(value)) <= Resources::LargestNumber;
 }
 
+// Whether every number in the text is plain, as it holds no e and no ten digits in a row. Most outlines are so, and
+// are passed over at once.
+bool IsPlainThroughout(std::string_view text) {
+    constexpr int MostDigits = 9;
+    int digits = 0;  // in a row
+    for (const char c : text) {
+        if (IsDigit(c)) {
+            if (++digits > MostDigits) return false;
+        } else if ((c | 0x20) == 'e') {
+            return false;
+        } else {
+            digits = 0;
+        }
+    }
+    return true;
+}
+
 // The characters of a number as the painter takes them, of which it keeps the first 63: a sign, digits, a point,
 // digits, and an exponent unless its e begins a unit (em, ex).
 class Number {
 public:
     // Moves `at` past all that the number holds.
     Number(std::string_view text, std::size_t& at) {
-        const std::size_t start = at;
-        if (At(text, at) == '-' || At(text, at) == '+') ++at;
-        while (IsDigit(At(text, at))) ++at;
-        if (At(text, at) == '.') {
-            ++at;
-            while (IsDigit(At(text, at))) ++at;
+        // By pointer, as the drawings of the flags hold nearly half a million numbers.
+        const char* const begin = text.data() + at;
+        const char* const end = text.data() + text.size();
+        const char* next = begin;
+        const auto sign = [&] {
+            if (next != end && (*next == '-' || *next == '+')) ++next;
+        };
+        const auto digits = [&] {
+            while (next != end && IsDigit(*next)) ++next;
+        };
+        sign();
+        const char* const whole = next;
+        digits();
+        _plain = static_cast<std::size_t>(next - whole) <= MostPlainDigits;
+        if (next != end && *next == '.') {
+            ++next;
+            digits();
         }
-        if ((At(text, at) == 'e' || At(text, at) == 'E') && At(text, at + 1) != 'm' && At(text, at + 1) != 'x') {
-            ++at;
-            if (At(text, at) == '-' || At(text, at) == '+') ++at;
-            while (IsDigit(At(text, at))) ++at;
+        if (next != end && (*next == 'e' || *next == 'E') && (next + 1 == end || (next[1] != 'm' && next[1] != 'x'))) {
+            _plain = false;
+            ++next;
+            sign();
+            digits();
         }
-        _kept = text.substr(start, std::min(at - start, MostKept));
+        const auto length = static_cast<std::size_t>(next - begin);
+        _kept = std::string_view(begin, std::min(length, MostKept));
+        at += length;
     }
 
     std::string_view Kept() const { return _kept; }
+    // Whether it is within measure however it is reckoned, as are all but a few: with no exponent and few digits
+    // before the point. What the painter keeps of such a number is such a number too.
+    bool IsPlain() const { return _plain; }
     // Whether the painter takes it for a coordinate in a path, and not for a command.
     bool IsCoordinate() const {
         const std::size_t at = _kept.starts_with('-') || _kept.starts_with('+') ? 1 : 0;
@@ -147,8 +181,10 @@ public:
 
 private:
     static constexpr std::size_t MostKept = 63;
+    static constexpr std::size_t MostPlainDigits = 9;
 
     std::string_view _kept;
+    bool _plain;
 };
 
 // How many numbers the painter takes for a command of a path, or -1 for what is no command.
@@ -444,7 +480,7 @@ private:
                 while (IsBlank(At(value, at)) || At(value, at) == '%' || At(value, at) == ',') ++at;
                 if (at >= value.size()) return false;
             }
-            Check(key, Number(value, at).Kept());
+            Check(key, Number(value, at));
         }
         return true;
     }
@@ -452,7 +488,7 @@ private:
     // A number at the start of the value, and perhaps a unit.
     void Coordinate(std::string_view key, std::string_view value) {
         std::size_t at = 0;
-        Check(key, Number(value, at).Kept());
+        Check(key, Number(value, at));
     }
 
     void Dashes(std::string_view key, std::string_view value) {
@@ -493,13 +529,14 @@ private:
                 continue;
             }
             if (taken++ >= most) return 0;
-            Check(key, Number(transform, at).Kept());
+            Check(key, Number(transform, at));
         }
         return close;
     }
 
     // The painter takes a coordinate only after a command that takes numbers, and after the first move.
     void Path(std::string_view outline) {
+        if (IsPlainThroughout(outline)) return;
         char command = '\0';
         int taken = 0;
         int needed = 0;
@@ -511,7 +548,7 @@ private:
             if (BeginsNumber(next)) {
                 const Number number(outline, at);
                 if (command != '\0' && number.IsCoordinate()) {
-                    Check("d", number.Kept());
+                    Check("d", number);
                     if (++taken >= needed) {
                         if ((command | 0x20) == 'm') {
                             command = command == 'm' ? 'l' : 'L';
@@ -543,13 +580,18 @@ private:
 
     // Every number, commands taken for 0.
     void Points(std::string_view key, std::string_view points) {
+        if (IsPlainThroughout(points)) return;
         for (std::size_t at = 0; at < points.size();) {
             if (BeginsNumber(points[at])) {
-                Check(key, Number(points, at).Kept());
+                Check(key, Number(points, at));
             } else {
                 ++at;
             }
         }
+    }
+
+    void Check(std::string_view key, const Number& number) const {
+        if (!number.IsPlain()) Check(key, number.Kept());
     }
 
     void Check(std::string_view key, std::string_view number) const {
