@@ -119,6 +119,13 @@ bool IsPlainFileThere(const fs::path& path) {
     return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// The plain file that a link leads to, beside which what is kept of it lies; none for what is no such link.
+std::optional<fs::path> LinkedPlainFile(const std::string& path) {
+    const auto end = LinkEnd(path);
+    if (!end || *end == path || !IsPlainFileThere(*end)) return std::nullopt;
+    return Shown(*end);
+}
+
 fs::path FolderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
@@ -174,8 +181,7 @@ bool RenameAside(const std::string& path, std::string& aside) {
 void MoveAside(const std::string& path, std::string_view problem) {
     std::string aside;
     bool moved = false;
-    if (const auto end = LinkEnd(path); end && *end != path && IsPlainFileThere(*end))
-        moved = RenameAside(Shown(*end), aside);
+    if (const auto file = LinkedPlainFile(path)) moved = RenameAside(*file, aside);
     if (!moved) moved = RenameAside(path, aside);
     Log::Error("{}: {}; going on without it{}", path, problem, moved ? ", and keeping it as " + aside : "");
 }
@@ -566,8 +572,8 @@ bool Load(std::string_view name, const std::function<void(const JsonReader&)>& r
 bool KeepCopyAside(const std::string& path, std::string_view content) {
     // Beside the file that a link leads to, as a damaged one would be, unless that folder takes no file.
     std::string aside;
-    if (const auto end = LinkEnd(path); end && *end != path && IsPlainFileThere(*end)) {
-        aside = AsidePath(Shown(*end));
+    if (const auto file = LinkedPlainFile(path)) {
+        aside = AsidePath(*file);
         if (!WriteFile(aside, content)) {
             Log::Info("{}: keeping it as it was as {}", path, aside);
             return true;
